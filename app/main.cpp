@@ -1,0 +1,17 @@
+#include "tform1.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    // The program takes no command-line options, not even the toolkit's.
+    (void)argc;
+    int toolkitArgc = 1;
+    QApplication application(toolkitArgc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/virdana.png")));
+
+    TForm1 Form1;
+    Form1.show();
+    return QApplication::exec();
+}

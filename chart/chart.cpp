@@ -1,0 +1,133 @@
+#include "chart.h"
+
+#include "conversion.h"
+
+#include <charconv>
+
+namespace chart {
+
+namespace {
+
+void appendDecimal(std::string &out, int value)
+{
+    char buffer[12];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    out.append(buffer, end);
+}
+
+std::string decimal(int value)
+{
+    std::string text;
+    appendDecimal(text, value);
+    return text;
+}
+
+std::string characterAt(std::string_view text, std::size_t at)
+{
+    return std::string(text.substr(at, characterLength(text.substr(at))));
+}
+
+void count(DigitCounts &counts, std::string_view digits)
+{
+    for (const char c : digits) {
+        if (c != '0')
+            ++counts[static_cast<std::size_t>(c - '1')];
+    }
+}
+
+} // namespace
+
+std::string Chart::errorMessage() const
+{
+    return failedText ? ConversionError(*failedText).what() : std::string();
+}
+
+std::string Chart::row() const
+{
+    std::string text;
+    for (int i = 0; i < workingCount; ++i)
+        appendDecimal(text, working[static_cast<std::size_t>(i)]);
+    return text;
+}
+
+Chart computeChart(std::string_view dateText)
+{
+    Chart chart;
+    chart.digits.reserve(dateText.size());
+    for (const char c : dateText) {
+        if (c != '.' && c != '0')
+            chart.digits.push_back(c);
+    }
+
+    const DigitSumResult w1 = digitSumChecked(chart.digits);
+    if (w1.badAt != std::string_view::npos) {
+        chart.failedText = characterAt(chart.digits, w1.badAt);
+        return chart;
+    }
+    chart.working[0] = w1.sum;
+    chart.workingCount = 1;
+
+    // W1 is not negative here unless it wrapped, so its text is all digits
+    // in every case that arises; the check stays for the case that does not.
+    const std::string w1Text = decimal(w1.sum);
+    const DigitSumResult w2 = digitSumChecked(w1Text);
+    if (w2.badAt != std::string_view::npos) {
+        chart.failedText = characterAt(w1Text, w2.badAt);
+        return chart;
+    }
+    chart.working[1] = w2.sum;
+    chart.workingCount = 2;
+
+    // The first character of the date digits; an empty text (a date text
+    // of nothing but dots and zeros) has none and fails as the empty text.
+    if (chart.digits.empty()) {
+        chart.failedText = std::string();
+        return chart;
+    }
+    const int first = chart.digits[0] - '0';
+    chart.working[2] = static_cast<int>(static_cast<unsigned>(w1.sum) - 2u * static_cast<unsigned>(first));
+    chart.workingCount = 3;
+
+    const std::string w3Text = decimal(chart.working[2]);
+    const DigitSumResult w4 = digitSumChecked(w3Text);
+    if (w4.badAt != std::string_view::npos) {
+        chart.failedText = characterAt(w3Text, w4.badAt);
+        return chart;
+    }
+    chart.working[3] = w4.sum;
+    chart.workingCount = 4;
+
+    count(chart.counts, chart.digits);
+    count(chart.counts, chart.row());
+
+    for (std::size_t i = 0; i < kTotals.size(); ++i) {
+        int sum = 0;
+        for (const int digit : kTotals[i].digits)
+            sum += chart.counts[static_cast<std::size_t>(digit - 1)];
+        chart.totals[i] = sum;
+    }
+    return chart;
+}
+
+std::vector<DisplayUpdate> displayUpdates(const Chart &chart)
+{
+    std::vector<DisplayUpdate> updates;
+    updates.reserve(21);
+    updates.push_back({Output::Label1, {}, chart.digits});
+
+    std::string row;
+    for (int i = 0; i < chart.workingCount; ++i) {
+        appendDecimal(row, chart.working[static_cast<std::size_t>(i)]);
+        updates.push_back({Output::Label2, {}, row});
+    }
+    if (!chart.ok())
+        return updates;
+
+    for (int digit = 1; digit <= 9; ++digit)
+        updates.push_back({Output::Matr, cellOfDigit(digit), decimal(chart.counts[static_cast<std::size_t>(digit - 1)])});
+    for (std::size_t i = 0; i < kTotals.size(); ++i)
+        updates.push_back({kTotals[i].label, {}, decimal(chart.totals[i])});
+    return updates;
+}
+
+} // namespace chart

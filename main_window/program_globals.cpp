@@ -1,0 +1,4 @@
+#include "program_globals.h"
+
+QString VersionText;
+QString ProgramDir;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// Separators of a path on Windows ("\" and the drive's ":") and on POSIX.
+inline constexpr QStringView kWindowsSeparators = u"\\:";
+inline constexpr QStringView kPosixSeparators = u"/";
+QStringView nativeSeparators();
+
+// The folder part of a file's full path: cut after the last separator, and
+// without that separator unless it is a root's (C:\, \\, /).
+QString programDirectory(const QString &path, QStringView separators);
+
+// The application's title: the file name without its folder, cut at the
+// first ".", every character after the first in lower case.
+QString applicationTitle(const QString &executablePath, QStringView separators);
+
+// An error message as the error box shows it: a full stop appended when the
+// text is not empty and its last character sorts after ".".
+QString withFullStop(const QString &message);

@@ -1,0 +1,209 @@
+#include "tform1.h"
+#include "ui_tform1.h"
+
+#include "access_keys.h"
+#include "chart/date_text.h"
+#include "error_box.h"
+#include "program_globals.h"
+#include "program_paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QLocale>
+#include <QScreen>
+#include <QTableWidget>
+
+namespace {
+
+void setCell(QTableWidget *grid, chart::Cell cell, const QString &text)
+{
+    if (QTableWidgetItem *item = grid->item(cell.row, cell.column))
+        item->setText(text);
+    else
+        grid->setItem(cell.row, cell.column, new QTableWidgetItem(text));
+}
+
+void sizeCells(QTableWidget *grid)
+{
+    grid->horizontalHeader()->setDefaultSectionSize(grid->width() / 3 - 2);
+    grid->verticalHeader()->setDefaultSectionSize(grid->height() / 3 - 2);
+}
+
+// Labels size themselves to their text, as the layout's captions were sized.
+void setCaption(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+} // namespace
+
+TForm1::DateTextSource systemDateText()
+{
+#ifdef Q_OS_WIN
+    return [](QDate date) { return QLocale::system().toString(date, QLocale::ShortFormat).toStdString(); };
+#else
+    return [](QDate date) {
+        return chart::DatePattern::dayMonthYear().format({date.year(), date.month(), date.day()});
+    };
+#endif
+}
+
+TForm1::TForm1(QWidget *parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), m_dateText(systemDateText())
+{
+    ui->setupUi(this);
+    for (int i = 0; i < static_cast<int>(m_startTexts.size()); ++i) {
+        if (QLabel *output = label(static_cast<chart::Output>(i)))
+            m_startTexts[static_cast<std::size_t>(i)] = output->text();
+    }
+    for (QLabel *caption : ui->centralWidget->findChildren<QLabel *>())
+        caption->adjustSize();
+    setFixedSize(sizeHint());
+
+    connect(ui->Date, &DatePicker::userDateChanged, this, &TForm1::DateChange);
+    connect(ui->N2, &QAction::triggered, this, &TForm1::N2Click);
+    connect(ui->N65, &QAction::triggered, this, &TForm1::N65Click);
+
+    FormCreate();
+    ui->Date->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setDateTextSource(DateTextSource source)
+{
+    m_dateText = std::move(source);
+}
+
+void TForm1::setAboutBox(QWidget *aboutBox)
+{
+    m_aboutBox = aboutBox;
+}
+
+QMenu *TForm1::menu(const char *name) const
+{
+    return ui->MainMenu1->findChild<QMenu *>(QLatin1String(name));
+}
+
+void TForm1::FormCreate()
+{
+    VersionText = QStringLiteral("1.1");
+    ProgramDir = programDirectory(QDir::toNativeSeparators(QCoreApplication::applicationFilePath()),
+                                  nativeSeparators());
+    sizeCells(ui->StringGrid1);
+    sizeCells(ui->matr);
+    for (int digit = 1; digit <= 9; ++digit)
+        setCell(ui->StringGrid1, chart::cellOfDigit(digit), QString::number(digit));
+}
+
+void TForm1::DateChange()
+{
+    const chart::Chart chart = chart::computeChart(m_dateText(ui->Date->date()));
+    const std::vector<chart::DisplayUpdate> updates = chart::displayUpdates(chart);
+    for (const chart::DisplayUpdate &update : updates)
+        write(update);
+    if (!chart.ok()) {
+        // Whatever this date did not reach goes back to its start-up text, so
+        // that no part of an earlier date's chart is shown as this one's.
+        restoreStartTexts(updates);
+        showErrorBox(this, QString::fromStdString(chart.errorMessage()));
+    }
+}
+
+void TForm1::N2Click()
+{
+    close();
+}
+
+void TForm1::N65Click()
+{
+    // Shown without blocking the main window; when it is open already it is
+    // left where it is in the stacking order.
+    if (m_aboutBox && !m_aboutBox->isVisible())
+        m_aboutBox->show();
+}
+
+QLabel *TForm1::label(chart::Output output) const
+{
+    using chart::Output;
+    switch (output) {
+    case Output::Label1: return ui->Label1;
+    case Output::Label2: return ui->Label2;
+    case Output::Matr: return nullptr;
+    case Output::Label4: return ui->Label4;
+    case Output::Label5: return ui->Label5;
+    case Output::Label6: return ui->Label6;
+    case Output::Label7: return ui->Label7;
+    case Output::Label8: return ui->Label8;
+    case Output::Label9: return ui->Label9;
+    case Output::Label10: return ui->Label10;
+    case Output::Label11: return ui->Label11;
+    }
+    return nullptr;
+}
+
+void TForm1::write(const chart::DisplayUpdate &update)
+{
+    const QString text = QString::fromStdString(update.text);
+    if (update.output == chart::Output::Matr)
+        setCell(ui->matr, update.cell, text);
+    else
+        setCaption(label(update.output), text);
+}
+
+void TForm1::restoreStartTexts(const std::vector<chart::DisplayUpdate> &written)
+{
+    std::array<bool, 11> wasWritten{};
+    for (const chart::DisplayUpdate &update : written)
+        wasWritten[static_cast<std::size_t>(update.output)] = true;
+    for (std::size_t i = 0; i < m_startTexts.size(); ++i) {
+        const auto output = static_cast<chart::Output>(i);
+        if (wasWritten[i])
+            continue;
+        if (output == chart::Output::Matr)
+            ui->matr->clearContents();
+        else
+            setCaption(label(output), m_startTexts[i]);
+    }
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    if (!m_shown) {
+        m_shown = true;
+        assignAccessKeys(ui->MainMenu1);
+        placeOnDesktop();
+    }
+    QMainWindow::showEvent(event);
+}
+
+void TForm1::placeOnDesktop()
+{
+    // Centred on the whole virtual desktop, once, when first shown.
+    const QScreen *desktop = screen();
+    if (!desktop)
+        return;
+    const QRect area = desktop->virtualGeometry();
+    const QSize frame = frameGeometry().size();
+    move(qMax(0, (area.width() - frame.width()) / 2), qMax(0, (area.height() - frame.height()) / 2));
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+#ifdef Q_OS_WIN
+    // The user's regional settings changed: the next date change uses the
+    // new short date format.
+    if (event->type() == QEvent::LocaleChange)
+        m_dateText = systemDateText();
+#endif
+    QMainWindow::changeEvent(event);
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    // Only the strip under the menu bar follows the window's width.
+    ui->CoolBar1->resize(ui->centralWidget->width(), ui->CoolBar1->height());
+    QMainWindow::resizeEvent(event);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "chart/chart.h"
+
+#include <QDate>
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QLabel;
+class QMenu;
+
+namespace Ui {
+class TForm1;
+}
+
+// The main window: the date picker, the layout grid, the count grid and the
+// totals, and the menu bar that the reference texts and the About box hang on.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Turns the picked date into the text that the chart is drawn from.
+    using DateTextSource = std::function<std::string(QDate)>;
+
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    void setDateTextSource(DateTextSource source);
+    void setAboutBox(QWidget *aboutBox);
+
+    // The menus of the menu bar, by their component names (N1, N3, N4, ...).
+    QMenu *menu(const char *name) const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void FormCreate();
+    void DateChange();
+    void N2Click();
+    void N65Click();
+
+    QLabel *label(chart::Output output) const;
+    void write(const chart::DisplayUpdate &update);
+    void restoreStartTexts(const std::vector<chart::DisplayUpdate> &written);
+    void placeOnDesktop();
+
+    std::unique_ptr<Ui::TForm1> ui;
+    DateTextSource m_dateText;
+    QWidget *m_aboutBox = nullptr;
+    std::array<QString, 11> m_startTexts; // by chart::Output
+    bool m_shown = false;
+};
+
+// The date text in the user's short date format: the system's regional
+// settings where there are such (Windows), day.month.year elsewhere.
+TForm1::DateTextSource systemDateText();

@@ -55,6 +55,13 @@ bool DatePicker::event(QEvent *event)
     return QDateEdit::event(event);
 }
 
+bool DatePicker::focusNextPrevChild(bool next)
+{
+    // Tab leaves the picker, as it leaves any other control; the arrow keys
+    // move between its fields.
+    return QWidget::focusNextPrevChild(next);
+}
+
 void DatePicker::onDateChanged(QDate date)
 {
     // The drop-down calendar takes its own input; a date that changes while

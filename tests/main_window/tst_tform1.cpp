@@ -1,0 +1,305 @@
+#include "date_picker.h"
+#include "program_globals.h"
+#include "tform1.h"
+
+#include "chart/date_text.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// What an error box showed before the test pressed its OK button.
+struct ErrorBoxSeen {
+    int count = 0;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Answers the next modal error box, as a user would, once it is up.
+void answerErrorBox(ErrorBoxSeen *seen)
+{
+    QTimer::singleShot(10, [seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            answerErrorBox(seen);
+            return;
+        }
+        ++seen->count;
+        seen->title = box->windowTitle();
+        seen->text = box->text();
+        seen->icon = box->icon();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+}
+
+QString cellText(const QTableWidget *grid, int column, int row)
+{
+    const QTableWidgetItem *item = grid->item(row, column);
+    return item && !item->text().isEmpty() ? item->text() : QStringLiteral("-");
+}
+
+// The grid read top row first, cells separated by spaces, rows by "/", an
+// empty cell as "-".
+QString gridText(const QTableWidget *grid)
+{
+    QStringList rows;
+    for (int row = 0; row < 3; ++row) {
+        QStringList cells;
+        for (int column = 0; column < 3; ++column)
+            cells << cellText(grid, column, row);
+        rows << cells.join(u' ');
+    }
+    return rows.join(u" / ");
+}
+
+// The totals in the order rows 1/2/3, columns 1/2/3, rising, falling.
+QString totalsText(const QWidget *window)
+{
+    QStringList totals;
+    for (const char *name : {"Label9", "Label7", "Label11", "Label4", "Label5", "Label6", "Label8", "Label10"})
+        totals << window->findChild<QLabel *>(QLatin1String(name))->text();
+    return totals.join(u' ');
+}
+
+} // namespace
+
+class TForm1Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startUpState();
+    void layoutAndFonts();
+    void keyboardChangeCharts();
+    void calendarPickCharts();
+    void dateSetFromCodeDoesNotChart();
+    void failingDateAfterGoodOne();
+    void otherDatePatterns_data();
+    void otherDatePatterns();
+    void tabOrder();
+    void exitCloses();
+
+private:
+    QLabel *label(const char *name) const { return m_form->findChild<QLabel *>(QLatin1String(name)); }
+    DatePicker *picker() const { return m_form->findChild<DatePicker *>(QStringLiteral("Date")); }
+    QTableWidget *grid(const char *name) const { return m_form->findChild<QTableWidget *>(QLatin1String(name)); }
+
+    TForm1 *m_form = nullptr;
+};
+
+void TForm1Test::init()
+{
+    m_form = new TForm1;
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+}
+
+void TForm1Test::cleanup()
+{
+    delete m_form;
+    m_form = nullptr;
+}
+
+void TForm1Test::startUpState()
+{
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Вирдана"));
+    QCOMPARE(VersionText, QStringLiteral("1.1"));
+    QCOMPARE(ProgramDir, QCoreApplication::applicationDirPath());
+    QCOMPARE(picker()->date(), QDate(2000, 1, 1));
+    QCOMPARE(picker()->text(), QStringLiteral("1 января 2000 г."));
+    QVERIFY(picker()->calendarPopup());
+    QCOMPARE(QApplication::focusWidget(), picker());
+    QCOMPARE(label("Label1")->text(), QStringLiteral("???"));
+    QCOMPARE(label("Label2")->text(), QStringLiteral("???"));
+    QCOMPARE(totalsText(m_form), QStringLiteral("0 0 0 0 0 0 0 0"));
+    QCOMPARE(gridText(grid("matr")), QStringLiteral("- - - / - - - / - - -"));
+    QCOMPARE(gridText(grid("StringGrid1")), QStringLiteral("1 4 7 / 2 5 8 / 3 6 9"));
+    for (const char *name : {"matr", "StringGrid1"}) {
+        QTableWidget *g = grid(name);
+        QCOMPARE(g->columnWidth(0), 20);
+        QCOMPARE(g->rowHeight(2), 20);
+        QCOMPARE(g->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(g->selectionMode(), QAbstractItemView::ContiguousSelection);
+    }
+    // Centred on the virtual desktop.
+    const QRect desktop = m_form->screen()->virtualGeometry();
+    const QRect frame = m_form->frameGeometry();
+    QCOMPARE(frame.left(), qMax(0, (desktop.width() - frame.width()) / 2));
+    QCOMPARE(frame.top(), qMax(0, (desktop.height() - frame.height()) / 2));
+}
+
+void TForm1Test::layoutAndFonts()
+{
+    QWidget *client = m_form->centralWidget();
+    QCOMPARE(client->size(), QSize(382, 209));
+    QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+    QCOMPARE(picker()->geometry(), QRect(40, 30, 167, 21));
+    QCOMPARE(grid("matr")->geometry(), QRect(140, 70, 66, 66));
+    QCOMPARE(grid("StringGrid1")->geometry(), QRect(40, 70, 66, 66));
+    QCOMPARE(label("Label12")->pos(), QPoint(250, 30));
+    QCOMPARE(label("Label21")->text(), QStringLiteral("Второй ряд:"));
+    QCOMPARE(label("Label3")->font().pixelSize(), 16);
+    QVERIFY(label("Label3")->font().bold());
+    QCOMPARE(label("Label1")->font().pixelSize(), 11);
+
+    QStringList captions;
+    for (QAction *action : m_form->menuBar()->actions())
+        captions << action->text().remove(u'&');
+    QCOMPARE(captions, QStringList({"Прога", "Числа", "Строки", "Столбцы", "Диагонали", "Разное"}));
+    QStringList program;
+    for (QAction *action : m_form->menu("N1")->actions())
+        program << action->objectName() + u'=' + action->text().remove(u'&');
+    QCOMPARE(program, QStringList({"N65=О программе", "N2=Выход"}));
+}
+
+void TForm1Test::keyboardChangeCharts()
+{
+    QSignalSpy spy(picker(), &DatePicker::userDateChanged);
+    QTest::keyClick(picker(), Qt::Key_Up); // the day: 02.01.2000
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(picker()->date(), QDate(2000, 1, 2));
+    QCOMPARE(label("Label1")->text(), QStringLiteral("212"));
+    QCOMPARE(label("Label2")->text(), QStringLiteral("5511"));
+    QCOMPARE(gridText(grid("matr")), QStringLiteral("3 0 0 / 2 2 0 / 0 0 0"));
+    QCOMPARE(totalsText(m_form), QStringLiteral("3 4 0 5 2 0 2 5"));
+
+    // A long working-value row shows whole.
+    picker()->setDate(QDate(1985, 10, 4));
+    QTest::keyClick(picker(), Qt::Key_Up);
+    QCOMPARE(label("Label2")->text(), QStringLiteral("29111910"));
+    QVERIFY(label("Label2")->width() >= label("Label2")->sizeHint().width());
+    QCOMPARE(gridText(grid("matr")), QStringLiteral("6 0 0 / 1 2 1 / 0 0 3"));
+}
+
+void TForm1Test::calendarPickCharts()
+{
+    picker()->setDate(QDate(1990, 10, 9));
+    // The drop-down button at the right end opens the calendar.
+    QTest::mouseClick(picker(), Qt::LeftButton, {}, QPoint(picker()->width() - 6, picker()->height() / 2));
+    QCalendarWidget *calendar = picker()->calendarWidget();
+    QTRY_VERIFY(calendar->isVisible());
+    QTest::keyClick(calendar->focusWidget() ? calendar->focusWidget() : calendar, Qt::Key_Right);
+    QTest::keyClick(calendar->focusWidget() ? calendar->focusWidget() : calendar, Qt::Key_Return);
+    QCOMPARE(picker()->date(), QDate(1990, 10, 10));
+    QCOMPARE(label("Label1")->text(), QStringLiteral("11199"));
+    QCOMPARE(label("Label2")->text(), QStringLiteral("2131910"));
+    QCOMPARE(totalsText(m_form), QStringLiteral("6 1 4 8 0 3 1 9"));
+}
+
+void TForm1Test::dateSetFromCodeDoesNotChart()
+{
+    QSignalSpy spy(picker(), &DatePicker::userDateChanged);
+    picker()->setDate(QDate(1985, 10, 5));
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(label("Label1")->text(), QStringLiteral("???"));
+    QCOMPARE(gridText(grid("matr")), QStringLiteral("- - - / - - - / - - -"));
+}
+
+void TForm1Test::failingDateAfterGoodOne()
+{
+    picker()->setDate(QDate(2000, 1, 2));
+    QTest::keyClick(picker(), Qt::Key_Up); // 03.01.2000: a third value of 0
+    QCOMPARE(label("Label2")->text(), QStringLiteral("6600"));
+    QCOMPARE(totalsText(m_form), QStringLiteral("1 1 3 3 2 0 1 1"));
+
+    ErrorBoxSeen seen;
+    answerErrorBox(&seen);
+    QTest::keyClick(picker(), Qt::Key_Up); // 04.01.2000: W3 = -1
+    QCOMPARE(seen.count, 1);
+    QCOMPARE(seen.title, QStringLiteral("tst_tform1"));
+    QCOMPARE(seen.text, QStringLiteral("'-' is not a valid integer value."));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(label("Label1")->text(), QStringLiteral("412"));
+    QCOMPARE(label("Label2")->text(), QStringLiteral("77-1"));
+    // None of 03.01.2000's chart is left beside 04.01.2000's digits.
+    QCOMPARE(gridText(grid("matr")), QStringLiteral("- - - / - - - / - - -"));
+    QCOMPARE(totalsText(m_form), QStringLiteral("0 0 0 0 0 0 0 0"));
+
+    // The window goes on: the next date charts in full.
+    QVERIFY(m_form->isVisible());
+    QTest::keyClick(picker(), Qt::Key_Down); // 03.01.2000 again
+    QCOMPARE(label("Label2")->text(), QStringLiteral("6600"));
+    QCOMPARE(gridText(grid("matr")), QStringLiteral("1 0 0 / 1 0 0 / 1 2 0"));
+}
+
+void TForm1Test::otherDatePatterns_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("slash fails at the first stage that converts")
+        << "dd/MM/yyyy" << "6/1/1985" << "???" << "'/' is not a valid integer value.";
+    QTest::newRow("two-digit year drops the century") << "dd.MM.yy" << "6185" << "20288" << "";
+    QTest::newRow("letter suffix") << "dd.MM.yyyy 'г.'" << "611985 г" << "???" << "' ' is not a valid integer value.";
+}
+
+void TForm1Test::otherDatePatterns()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, digits);
+    QFETCH(QString, row);
+    QFETCH(QString, message);
+
+    // A good chart first, so that a failure has something to leave behind.
+    picker()->setDate(QDate(1985, 10, 4));
+    QTest::keyClick(picker(), Qt::Key_Up);
+    QCOMPARE(label("Label2")->text(), QStringLiteral("29111910"));
+
+    const auto parsed = chart::DatePattern::parse(pattern.toStdString());
+    QVERIFY(parsed);
+    m_form->setDateTextSource([p = *parsed](QDate date) {
+        return p.format({date.year(), date.month(), date.day()});
+    });
+    picker()->setDate(QDate(1985, 1, 5));
+
+    ErrorBoxSeen seen;
+    if (!message.isEmpty())
+        answerErrorBox(&seen);
+    QTest::keyClick(picker(), Qt::Key_Up); // 06.01.1985
+    QCOMPARE(seen.count, message.isEmpty() ? 0 : 1);
+    QCOMPARE(seen.text, message);
+    QCOMPARE(label("Label1")->text(), digits);
+    QCOMPARE(label("Label2")->text(), row);
+    if (!message.isEmpty())
+        QCOMPARE(totalsText(m_form), QStringLiteral("0 0 0 0 0 0 0 0"));
+}
+
+void TForm1Test::tabOrder()
+{
+    QCOMPARE(QApplication::focusWidget(), picker());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), grid("matr"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), grid("StringGrid1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), picker());
+}
+
+void TForm1Test::exitCloses()
+{
+    // "Выход" ends the message loop, with status 0.
+    QTimer::singleShot(0, m_form, [this] { m_form->findChild<QAction *>(QStringLiteral("N2"))->trigger(); });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!m_form->isVisible());
+}
+
+QTEST_MAIN(TForm1Test)
+#include "tst_tform1.moc"

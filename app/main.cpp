@@ -1,3 +1,4 @@
+#include "reference_menus.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/virdana.png")));
 
     TForm1 Form1;
+    new ReferenceMenus(&Form1); // owned by the form
     Form1.show();
     return QApplication::exec();
 }

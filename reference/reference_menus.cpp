@@ -1,0 +1,70 @@
+#include "reference_menus.h"
+
+#include "program_globals.h"
+#include "run_notepad.h"
+#include "tform1.h"
+
+#include <QAction>
+#include <QDir>
+#include <QHash>
+#include <QMenu>
+
+namespace {
+
+QString qstring(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+QString referencePath(const QString &programDir, std::string_view tail)
+{
+    QString path = qstring(tail);
+#ifndef Q_OS_WIN
+    path.replace(u'\\', u'/');
+#endif
+    return programDir + path;
+}
+
+ReferenceMenus::ReferenceMenus(TForm1 *form) : QObject(form)
+{
+    // The form's own menus, then the sub-menus as they are built.
+    QHash<QString, QMenu *> menus;
+    for (const char *name : {"N3", "N4", "N5", "N6", "N59"})
+        menus.insert(QLatin1String(name), form->menu(name));
+
+    QHash<QString, QAction *> items;
+    for (const reference::CatalogueEntry &entry : reference::ReferenceCatalogue) {
+        QMenu *parent = menus.value(qstring(entry.parent));
+        Q_ASSERT(parent);
+        if (entry.isSubmenu) {
+            QMenu *submenu = parent->addMenu(qstring(entry.caption));
+            submenu->setObjectName(qstring(entry.component));
+            submenu->menuAction()->setObjectName(qstring(entry.component));
+            menus.insert(submenu->objectName(), submenu);
+        } else {
+            QAction *item = parent->addAction(qstring(entry.caption));
+            item->setObjectName(qstring(entry.component));
+            items.insert(item->objectName(), item);
+        }
+    }
+
+#define VIRDANA_REFERENCE_NO_SUBMENU(parent, component, caption)
+#define VIRDANA_REFERENCE_BIND(parent, component, caption, tail)                                \
+    connect(items.value(QStringLiteral(#component)), &QAction::triggered, this,                 \
+            &ReferenceMenus::component##Click);
+    VIRDANA_REFERENCE_CATALOGUE(VIRDANA_REFERENCE_NO_SUBMENU, VIRDANA_REFERENCE_BIND)
+#undef VIRDANA_REFERENCE_BIND
+}
+
+#define VIRDANA_REFERENCE_HANDLER(parent, component, caption, tail)                             \
+    void ReferenceMenus::component##Click() { open(tail); }
+VIRDANA_REFERENCE_CATALOGUE(VIRDANA_REFERENCE_NO_SUBMENU, VIRDANA_REFERENCE_HANDLER)
+#undef VIRDANA_REFERENCE_HANDLER
+#undef VIRDANA_REFERENCE_NO_SUBMENU
+
+void ReferenceMenus::open(std::string_view tail)
+{
+    RunNotepad(referencePath(ProgramDir, tail));
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "reference_catalogue.h"
+
+#include <QObject>
+
+class TForm1;
+
+// The reference items of the main window's menus "Числа", "Строки",
+// "Столбцы", "Диагонали" and "Разное", each opening its text in the viewer.
+class ReferenceMenus : public QObject {
+    Q_OBJECT
+
+public:
+    // Builds the items into the form's menus and binds them.
+    explicit ReferenceMenus(TForm1 *form);
+
+    // One click handler per item, named after its component: N48Click, ...
+#define VIRDANA_REFERENCE_NO_SUBMENU(parent, component, caption)
+#define VIRDANA_REFERENCE_HANDLER(parent, component, caption, tail) void component##Click();
+    VIRDANA_REFERENCE_CATALOGUE(VIRDANA_REFERENCE_NO_SUBMENU, VIRDANA_REFERENCE_HANDLER)
+#undef VIRDANA_REFERENCE_HANDLER
+#undef VIRDANA_REFERENCE_NO_SUBMENU
+
+private:
+    static void open(std::string_view tail);
+};
+
+// ProgramDir followed directly by a catalogue tail, with the tail's "\"
+// turned into the system's separator; nothing verified or normalised.
+QString referencePath(const QString &programDir, std::string_view tail);

@@ -1,0 +1,263 @@
+#include "program_globals.h"
+#include "reference_menus.h"
+#include "run_notepad.h"
+#include "tform1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString menuText(const QAction *action)
+{
+    return action->text().remove(u'&');
+}
+
+} // namespace
+
+class ReferenceMenusTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void menusHoldTheCatalogue();
+    void pathIsProgramDirAndTail();
+    void pathArrivesAsOneArgument_data();
+    void pathArrivesAsOneArgument();
+    void sameItemTwiceStartsTwoViewers();
+    void missingDataStillStartsViewer();
+    void noViewerShowsNothing();
+    void overlongCommandIsNotStarted();
+    void commandLineSplit_data();
+    void commandLineSplit();
+    void pathLookupSkipsRelativeFolders();
+
+private:
+    // Puts a stand-in notepad first on PATH; it records, per start, how many
+    // arguments it got and the first one.
+    void installStandIn();
+    QStringList starts(int expected);
+    void trigger(const char *component);
+
+    QTemporaryDir m_dir;
+    QString m_record;
+    QByteArray m_path;
+    TForm1 *m_form = nullptr;
+};
+
+void ReferenceMenusTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_path = qgetenv("PATH");
+    m_record = m_dir.filePath(QStringLiteral("record"));
+}
+
+void ReferenceMenusTest::init()
+{
+    QFile::remove(m_record);
+    qputenv("PATH", m_path);
+    m_form = new TForm1;
+    new ReferenceMenus(m_form);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+}
+
+void ReferenceMenusTest::cleanup()
+{
+    delete m_form;
+    m_form = nullptr;
+    qputenv("PATH", m_path);
+}
+
+void ReferenceMenusTest::installStandIn()
+{
+    const QString bin = m_dir.filePath(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(bin));
+    QFile script(bin + QStringLiteral("/notepad"));
+    QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    script.write("#!/bin/sh\nprintf '%s|%s\\n' \"$#\" \"$1\" >> '" + m_record.toUtf8() + "'\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    qputenv("PATH", bin.toUtf8() + ':' + m_path);
+}
+
+QStringList ReferenceMenusTest::starts(int expected)
+{
+    QStringList lines;
+    // Waits for the starts expected; the caller compares what came.
+    (void)QTest::qWaitFor([&] {
+        QFile file(m_record);
+        if (file.open(QIODevice::ReadOnly))
+            lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        return lines.size() >= expected;
+    }, 5000);
+    QTest::qWait(100); // nothing more arrives
+    QFile file(m_record);
+    if (file.open(QIODevice::ReadOnly))
+        lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    return lines;
+}
+
+void ReferenceMenusTest::trigger(const char *component)
+{
+    QAction *item = m_form->findChild<QAction *>(QLatin1String(component));
+    QVERIFY(item);
+    item->trigger();
+}
+
+void ReferenceMenusTest::menusHoldTheCatalogue()
+{
+    QStringList submenus;
+    for (QAction *action : m_form->menu("N3")->actions())
+        submenus << action->objectName() + u'=' + menuText(action);
+    QCOMPARE(submenus.first(), QStringLiteral("N11=1 - характер"));
+    QCOMPARE(submenus.last(), QStringLiteral("N91=9 - память/ясновидение"));
+    QCOMPARE(submenus.size(), 9);
+
+    // Every catalogue item is in its menu, in catalogue order.
+    QHash<QString, QStringList> expected;
+    for (const reference::CatalogueEntry &entry : reference::ReferenceCatalogue) {
+        if (!entry.isSubmenu)
+            expected[QString::fromUtf8(entry.parent.data(), entry.parent.size())]
+                << QString::fromUtf8(entry.component.data(), entry.component.size()) + u'='
+                       + QString::fromUtf8(entry.caption.data(), entry.caption.size());
+    }
+    QCOMPARE(expected.size(), 13);
+    for (auto menu = expected.cbegin(); menu != expected.cend(); ++menu) {
+        QMenu *widget = m_form->findChild<QMenu *>(menu.key());
+        QVERIFY2(widget, qPrintable(menu.key()));
+        QStringList actual;
+        for (QAction *action : widget->actions())
+            actual << action->objectName() + u'=' + menuText(action);
+        QCOMPARE(actual, menu.value());
+    }
+    QCOMPARE(menuText(m_form->findChild<QAction *>(QStringLiteral("N13"))), QStringLiteral("Шесть и более"));
+}
+
+void ReferenceMenusTest::pathIsProgramDirAndTail()
+{
+    QCOMPARE(referencePath(QStringLiteral("/opt/virdana"), "\\data\\1c.txt"), QStringLiteral("/opt/virdana/data/1c.txt"));
+    // A program in the root: the separator doubles, as nothing is normalised.
+    QCOMPARE(referencePath(QStringLiteral("/"), "\\data\\vrd.txt"), QStringLiteral("//data/vrd.txt"));
+}
+
+void ReferenceMenusTest::pathArrivesAsOneArgument_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("spaces") << "Program Files/Вирдана 1.1";
+    QTest::newRow("shell metacharacters") << "a; touch PWNED1 $(touch PWNED2) `touch PWNED3` 'q\" & | > x";
+    QTest::newRow("leading dash") << "-rf --help";
+}
+
+void ReferenceMenusTest::pathArrivesAsOneArgument()
+{
+    QFETCH(QString, folder);
+    installStandIn();
+    ProgramDir = m_dir.filePath(folder);
+    QVERIFY(QDir().mkpath(ProgramDir));
+    QDir::setCurrent(m_dir.path());
+
+    trigger("N62");
+    const QStringList recorded = starts(1);
+    QCOMPARE(recorded, QStringList{QStringLiteral("1|") + ProgramDir + QStringLiteral("/data/th.txt")});
+    for (const char *name : {"PWNED1", "PWNED2", "PWNED3", "x"})
+        QVERIFY(!QFile::exists(m_dir.filePath(QLatin1String(name))));
+}
+
+void ReferenceMenusTest::sameItemTwiceStartsTwoViewers()
+{
+    installStandIn();
+    ProgramDir = QCoreApplication::applicationDirPath();
+    trigger("Y2K1");
+    trigger("Y2K1");
+    const QString line = QStringLiteral("1|") + ProgramDir + QStringLiteral("/data/y2k.txt");
+    QCOMPARE(starts(2), QStringList({line, line}));
+}
+
+void ReferenceMenusTest::missingDataStillStartsViewer()
+{
+    installStandIn();
+    ProgramDir = m_dir.filePath(QStringLiteral("no data here"));
+    trigger("N48");
+    QCOMPARE(starts(1), QStringList{QStringLiteral("1|") + ProgramDir + QStringLiteral("/data/1c.txt")});
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+}
+
+void ReferenceMenusTest::noViewerShowsNothing()
+{
+    const QString empty = m_dir.filePath(QStringLiteral("empty"));
+    QVERIFY(QDir().mkpath(empty));
+    qputenv("PATH", empty.toUtf8());
+    ProgramDir = QCoreApplication::applicationDirPath();
+    const auto windowsBefore = QApplication::topLevelWidgets().size();
+
+    trigger("N64");
+    QTest::qWait(200);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
+    QVERIFY(!QFile::exists(m_record));
+
+    // The window goes on charting.
+    QWidget *picker = m_form->findChild<QWidget *>(QStringLiteral("Date"));
+    picker->setFocus();
+    QTest::keyClick(picker, Qt::Key_Up);
+    QCOMPARE(m_form->findChild<QLabel *>(QStringLiteral("Label2"))->text(), QStringLiteral("5511"));
+}
+
+void ReferenceMenusTest::overlongCommandIsNotStarted()
+{
+    installStandIn();
+    ProgramDir = u'/' + QString(4096 - int(sizeof("notepad /data/th.txt")) + 1, u'a');
+    trigger("N62"); // one character over the buffer
+    ProgramDir.chop(1);
+    trigger("N62"); // exactly the buffer: started
+    const QStringList recorded = starts(1);
+    QCOMPARE(recorded.size(), 1);
+    QCOMPARE(recorded.first().size(), 2 + ProgramDir.size() + int(sizeof("/data/th.txt")) - 1);
+}
+
+void ReferenceMenusTest::commandLineSplit_data()
+{
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("argument");
+
+    QTest::newRow("plain") << "notepad /a/b.txt" << "notepad" << "/a/b.txt";
+    QTest::newRow("spaces stay in the argument") << "notepad /a b/c  d.txt" << "notepad" << "/a b/c  d.txt";
+    QTest::newRow("no argument") << "notepad" << "notepad" << "";
+    QTest::newRow("empty path") << "notepad " << "notepad" << "";
+}
+
+void ReferenceMenusTest::commandLineSplit()
+{
+    QFETCH(QString, commandLine);
+    QFETCH(QString, program);
+    QFETCH(QString, argument);
+    const viewer::CommandLine parts = viewer::split(commandLine);
+    QCOMPARE(parts.program, program);
+    QCOMPARE(parts.argument, argument);
+}
+
+void ReferenceMenusTest::pathLookupSkipsRelativeFolders()
+{
+    installStandIn();
+    const QString bin = m_dir.filePath(QStringLiteral("bin"));
+    QDir::setCurrent(bin);
+    QCOMPARE(viewer::findOnPath(QStringLiteral("notepad"), QStringLiteral(":.:bin")), QString());
+    QCOMPARE(viewer::findOnPath(QStringLiteral("notepad"), QStringLiteral("/nonexistent:") + bin),
+             bin + QStringLiteral("/notepad"));
+    QCOMPARE(viewer::findOnPath(QStringLiteral("record"), m_dir.path()), QString()); // not a program
+}
+
+QTEST_MAIN(ReferenceMenusTest)
+#include "tst_reference_menus.moc"

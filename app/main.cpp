@@ -1,4 +1,5 @@
 #include "reference_menus.h"
+#include "taboutbox.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -14,6 +15,9 @@ int main(int argc, char *argv[])
 
     TForm1 Form1;
     new ReferenceMenus(&Form1); // owned by the form
+    // After the main window, whose FormCreate sets the version it shows.
+    TAboutBox AboutBox;
+    Form1.setAboutBox(&AboutBox);
     Form1.show();
     return QApplication::exec();
 }

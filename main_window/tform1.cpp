@@ -3,15 +3,16 @@
 
 #include "access_keys.h"
 #include "chart/date_text.h"
+#include "desktop_placement.h"
 #include "error_box.h"
 #include "program_globals.h"
 #include "program_paths.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QLocale>
-#include <QScreen>
 #include <QTableWidget>
 
 namespace {
@@ -174,20 +175,17 @@ void TForm1::showEvent(QShowEvent *event)
     if (!m_shown) {
         m_shown = true;
         assignAccessKeys(ui->MainMenu1);
-        placeOnDesktop();
+        centreOnVirtualDesktop(this);
     }
     QMainWindow::showEvent(event);
 }
 
-void TForm1::placeOnDesktop()
+void TForm1::closeEvent(QCloseEvent *event)
 {
-    // Centred on the whole virtual desktop, once, when first shown.
-    const QScreen *desktop = screen();
-    if (!desktop)
-        return;
-    const QRect area = desktop->virtualGeometry();
-    const QSize frame = frameGeometry().size();
-    move(qMax(0, (area.width() - frame.width()) / 2), qMax(0, (area.height() - frame.height()) / 2));
+    QMainWindow::closeEvent(event);
+    // Closing the main window ends the program, the About box with it.
+    if (event->isAccepted() && m_aboutBox)
+        m_aboutBox->hide();
 }
 
 void TForm1::changeEvent(QEvent *event)

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -38,6 +39,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -49,11 +51,10 @@ private:
     QLabel *label(chart::Output output) const;
     void write(const chart::DisplayUpdate &update);
     void restoreStartTexts(const std::vector<chart::DisplayUpdate> &written);
-    void placeOnDesktop();
 
     std::unique_ptr<Ui::TForm1> ui;
     DateTextSource m_dateText;
-    QWidget *m_aboutBox = nullptr;
+    QPointer<QWidget> m_aboutBox;
     std::array<QString, 11> m_startTexts; // by chart::Output
     bool m_shown = false;
 };

@@ -1,0 +1,400 @@
+#include "chart_cli.h"
+
+#include "chart/chart.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace cli {
+
+namespace {
+
+bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int daysInMonth(int year, int month)
+{
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+// The digits of text[start, start + count) as a number, or -1.
+int number(std::string_view text, std::size_t start, std::size_t count)
+{
+    int value = 0;
+    for (std::size_t i = start; i < start + count; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return -1;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+std::optional<chart::CivilDate> validDate(int year, int month, int day)
+{
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month))
+        return std::nullopt;
+    return chart::CivilDate{year, month, day};
+}
+
+void appendInt(std::string &out, int value)
+{
+    char buffer[16];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    out.append(buffer, end);
+}
+
+// The length of the well-formed UTF-8 sequence at text[i], or 0.
+std::size_t utf8Length(std::string_view text, std::size_t i)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    std::size_t length;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else
+        return 0;
+    if (i + length > text.size())
+        return 0;
+    if (byte(i + 1) < low || byte(i + 1) > high)
+        return 0;
+    for (std::size_t k = 2; k < length; ++k) {
+        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
+// A JSON string; bytes that are not UTF-8 become U+FFFD.
+void appendJsonString(std::string &out, std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    out.push_back('"');
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '"' || c == '\\') {
+            out.push_back('\\');
+            out.push_back(static_cast<char>(c));
+            ++i;
+        } else if (c < 0x20) {
+            out.append("\\u00");
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 15]);
+            ++i;
+        } else if (const std::size_t length = utf8Length(text, i); length > 0) {
+            out.append(text.substr(i, length));
+            i += length;
+        } else {
+            out.append("\\ufffd");
+            ++i;
+        }
+    }
+    out.push_back('"');
+}
+
+void appendCsvField(std::string &out, std::string_view text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out.append(text);
+        return;
+    }
+    out.push_back('"');
+    for (const char c : text) {
+        if (c == '"')
+            out.push_back('"');
+        out.push_back(c);
+    }
+    out.push_back('"');
+}
+
+template <typename Values>
+void appendJsonArray(std::string &out, const char *key, const Values &values)
+{
+    out.append(",\"").append(key).append("\":[");
+    bool first = true;
+    for (const int value : values) {
+        if (!first)
+            out.push_back(',');
+        first = false;
+        appendInt(out, value);
+    }
+    out.push_back(']');
+}
+
+std::array<int, 3> rows(const chart::Chart &c) { return {c.totals[chart::Row1], c.totals[chart::Row2], c.totals[chart::Row3]}; }
+std::array<int, 3> columns(const chart::Chart &c)
+{
+    return {c.totals[chart::Column1], c.totals[chart::Column2], c.totals[chart::Column3]};
+}
+
+void writeJson(std::string &out, std::string_view dateText, const chart::Chart &c)
+{
+    out.append("{\"date\":");
+    appendJsonString(out, dateText);
+    out.append(",\"digits\":");
+    appendJsonString(out, c.digits);
+    if (c.workingCount > 0) {
+        out.append(",\"row\":");
+        appendJsonString(out, c.row());
+    }
+    if (!c.ok()) {
+        out.append(",\"error\":");
+        appendJsonString(out, c.errorMessage());
+        out.append("}\n");
+        return;
+    }
+    appendJsonArray(out, "working", c.working);
+    appendJsonArray(out, "counts", c.counts);
+    appendJsonArray(out, "rows", rows(c));
+    appendJsonArray(out, "columns", columns(c));
+    out.append(",\"rising\":");
+    appendInt(out, c.totals[chart::Rising]);
+    out.append(",\"falling\":");
+    appendInt(out, c.totals[chart::Falling]);
+    out.append("}\n");
+}
+
+constexpr std::string_view kCsvHeader =
+    "date,digits,row,w1,w2,w3,w4,count1,count2,count3,count4,count5,count6,count7,count8,count9,"
+    "row1,row2,row3,column1,column2,column3,rising,falling,error\r\n";
+
+void writeCsv(std::string &out, std::string_view dateText, const chart::Chart &c)
+{
+    appendCsvField(out, dateText);
+    out.push_back(',');
+    appendCsvField(out, c.digits);
+    out.push_back(',');
+    if (c.workingCount > 0)
+        appendCsvField(out, c.row());
+    const auto numbers = [&](const auto &values) {
+        for (const int value : values) {
+            out.push_back(',');
+            if (c.ok())
+                appendInt(out, value);
+        }
+    };
+    numbers(c.working);
+    numbers(c.counts);
+    numbers(rows(c));
+    numbers(columns(c));
+    numbers(std::array<int, 2>{c.totals[chart::Rising], c.totals[chart::Falling]});
+    out.push_back(',');
+    appendCsvField(out, c.errorMessage());
+    out.append("\r\n");
+}
+
+void writeText(std::string &out, std::string_view dateText, const chart::Chart &c)
+{
+    out.append(dateText).push_back('\n');
+    out.append("Цифры даты: ").append(c.digits).push_back('\n');
+    out.append("Второй ряд: ").append(c.workingCount > 0 ? c.row() : std::string("???")).push_back('\n');
+    if (!c.ok()) {
+        out.append("Ошибка: ").append(c.errorMessage()).append(".\n\n");
+        return;
+    }
+    // The square as the window shows it: 1 4 7 / 2 5 8 / 3 6 9.
+    for (int row = 0; row < 3; ++row) {
+        out.append("   ");
+        for (int column = 0; column < 3; ++column) {
+            out.push_back(' ');
+            const int count = c.counts[static_cast<std::size_t>(column * 3 + row)];
+            if (count < 10)
+                out.push_back(' ');
+            appendInt(out, count);
+        }
+        out.push_back('\n');
+    }
+    static constexpr std::pair<const char *, chart::TotalIndex> kCaptions[] = {
+        {"Строка 1:    ", chart::Row1},    {"Строка 2:    ", chart::Row2},    {"Строка 3:    ", chart::Row3},
+        {"Столбец 1:   ", chart::Column1}, {"Столбец 2:   ", chart::Column2}, {"Столбец 3:   ", chart::Column3},
+        {"Диаг. восх.: ", chart::Rising},  {"Диаг. спад.: ", chart::Falling},
+    };
+    for (const auto &[caption, total] : kCaptions) {
+        out.append(caption);
+        appendInt(out, c.totals[total]);
+        out.push_back('\n');
+    }
+    out.push_back('\n');
+}
+
+} // namespace
+
+std::optional<chart::CivilDate> parseDate(std::string_view text)
+{
+    if (text.size() != 10)
+        return std::nullopt;
+    if (text[2] == '.' && text[5] == '.')
+        return validDate(number(text, 6, 4), number(text, 3, 2), number(text, 0, 2));
+    if (text[4] == '-' && text[7] == '-')
+        return validDate(number(text, 0, 4), number(text, 5, 2), number(text, 8, 2));
+    return std::nullopt;
+}
+
+std::optional<DateRange> parseDateArgument(std::string_view text)
+{
+    const std::size_t dots = text.find("..");
+    if (dots == std::string_view::npos) {
+        const auto date = parseDate(text);
+        if (!date)
+            return std::nullopt;
+        return DateRange{*date, *date};
+    }
+    const auto from = parseDate(text.substr(0, dots));
+    const auto to = parseDate(text.substr(dots + 2));
+    if (!from || !to || *to < *from)
+        return std::nullopt;
+    return DateRange{*from, *to};
+}
+
+chart::CivilDate nextDay(chart::CivilDate date)
+{
+    if (date.day < daysInMonth(date.year, date.month))
+        return {date.year, date.month, date.day + 1};
+    if (date.month < 12)
+        return {date.year, date.month + 1, 1};
+    return {date.year + 1, 1, 1};
+}
+
+std::optional<Options> parseArguments(const std::vector<std::string_view> &arguments, std::string *error)
+{
+    Options options;
+    bool onlyDates = false;
+    const auto fail = [error](std::string message) -> std::optional<Options> {
+        *error = std::move(message);
+        return std::nullopt;
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view argument = arguments[i];
+        if (!onlyDates && argument.size() > 1 && argument[0] == '-' && !(argument[1] >= '0' && argument[1] <= '9')) {
+            if (argument == "--") {
+                onlyDates = true;
+                continue;
+            }
+            if (argument == "--help" || argument == "-h") {
+                options.help = true;
+                continue;
+            }
+            std::string_view name = argument;
+            std::optional<std::string_view> value;
+            if (const std::size_t equals = argument.find('='); equals != std::string_view::npos) {
+                name = argument.substr(0, equals);
+                value = argument.substr(equals + 1);
+            }
+            if (name != "--format" && name != "--pattern")
+                return fail("unknown option '" + std::string(argument) + "'");
+            if (!value) {
+                if (i + 1 == arguments.size())
+                    return fail("option '" + std::string(name) + "' needs a value");
+                value = arguments[++i];
+            }
+            if (name == "--format") {
+                if (*value == "text")
+                    options.format = Format::Text;
+                else if (*value == "json")
+                    options.format = Format::Json;
+                else if (*value == "csv")
+                    options.format = Format::Csv;
+                else
+                    return fail("unknown format '" + std::string(*value) + "' (text, json or csv)");
+            } else {
+                std::string why;
+                const auto pattern = chart::DatePattern::parse(*value, &why);
+                if (!pattern)
+                    return fail("bad pattern '" + std::string(*value) + "': " + why);
+                options.pattern = *pattern;
+            }
+            continue;
+        }
+        const auto range = parseDateArgument(argument);
+        if (!range)
+            return fail("not a date or a range of dates in calendar order: '" + std::string(argument)
+                        + "' (dd.MM.yyyy or yyyy-MM-dd, years 1 to 9999, FROM..TO)");
+        options.dates.push_back(*range);
+    }
+    if (!options.help && options.dates.empty())
+        return fail("no date given (see --help)");
+    return options;
+}
+
+void Writer::begin(std::string &out) const
+{
+    if (m_format == Format::Csv)
+        out.append(kCsvHeader);
+}
+
+void Writer::write(std::string &out, std::string_view dateText) const
+{
+    const chart::Chart c = chart::computeChart(dateText);
+    switch (m_format) {
+    case Format::Text: writeText(out, dateText, c); break;
+    case Format::Json: writeJson(out, dateText, c); break;
+    case Format::Csv: writeCsv(out, dateText, c); break;
+    }
+}
+
+std::string_view usage()
+{
+    return "Usage: virdana-chart [--format text|json|csv] [--pattern PATTERN] DATE...\n"
+           "\n"
+           "Charts the Pythagorean square of each date, in the order given.\n"
+           "\n"
+           "  DATE               dd.MM.yyyy (05.10.1985) or yyyy-MM-dd (1985-10-05), years 1 to 9999,\n"
+           "                     or FROM..TO, every date from FROM to TO inclusive\n"
+           "  --format FORMAT    text (the default), json (one object a line) or csv\n"
+           "  --pattern PATTERN  how a date becomes the charted date text (default dd.MM.yyyy):\n"
+           "                     d dd M MM yy yyyy, text in single quotes, other characters as they are\n"
+           "  --help             this text\n"
+           "\n"
+           "A date whose calculation fails is reported in the output; the exit status is 0.\n"
+           "A bad argument is reported on standard error, with exit status 2.\n";
+}
+
+int run(int argc, char *argv[])
+{
+    std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    std::string error;
+    const auto options = parseArguments(arguments, &error);
+    if (!options) {
+        std::fprintf(stderr, "virdana-chart: %s\n", error.c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fwrite(usage().data(), 1, usage().size(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+
+    const Writer writer(options->format);
+    std::string out;
+    out.reserve(1 << 17);
+    std::string dateText;
+    writer.begin(out);
+    for (const DateRange &range : options->dates) {
+        for (chart::CivilDate date = range.from;; date = nextDay(date)) {
+            dateText.clear();
+            options->pattern.appendTo(dateText, date);
+            writer.write(out, dateText);
+            if (out.size() >= (1 << 16)) {
+                if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size())
+                    return 1;
+                out.clear();
+            }
+            if (date == range.to)
+                break;
+        }
+    }
+    if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0)
+        return 1;
+    return 0;
+}
+
+} // namespace cli

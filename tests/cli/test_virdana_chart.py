@@ -1,0 +1,150 @@
+"""virdana-chart, run as a user or a script runs it: output in each format,
+read back with real JSON and CSV parsers, and the errors for bad arguments."""
+import csv
+import io
+import json
+import subprocess
+import sys
+import unittest
+
+TOOL = sys.argv.pop(1)
+
+WORKED = {
+    # date: (digits, row, working, counts, rows, columns, rising, falling)
+    "05.10.1985": ("511985", "29111910", [29, 11, 19, 10], [6, 1, 0, 0, 2, 0, 0, 1, 3], [6, 4, 3], [7, 2, 4], 2, 11),
+    "10.10.1990": ("11199", "2131910", [21, 3, 19, 10], [6, 1, 1, 0, 0, 0, 0, 0, 3], [6, 1, 4], [8, 0, 3], 1, 9),
+    "29.12.1999": ("29121999", "4263811", [42, 6, 38, 11], [4, 3, 1, 1, 0, 1, 0, 1, 4], [5, 4, 6], [8, 2, 5], 1, 8),
+    "05.01.2002": ("5122", "10100", [10, 1, 0, 0], [3, 2, 0, 0, 1, 0, 0, 0, 0], [3, 3, 0], [5, 1, 0], 1, 4),
+    "01.01.2000": ("112", "4422", [4, 4, 2, 2], [2, 3, 0, 2, 0, 0, 0, 0, 0], [4, 3, 0], [5, 2, 0], 0, 2),
+}
+FAILING = {
+    # date: (digits, row or None, error)
+    "09.01.2000": ("912", "123-6", "'-' is not a valid integer value"),
+    "04.01.2000": ("412", "77-1", "'-' is not a valid integer value"),
+}
+
+
+def run(*args):
+    return subprocess.run([TOOL, *args], capture_output=True, text=True, encoding="utf-8")
+
+
+def worked_object(date):
+    digits, row, working, counts, rows, columns, rising, falling = WORKED[date]
+    return {"date": date, "digits": digits, "row": row, "working": working, "counts": counts,
+            "rows": rows, "columns": columns, "rising": rising, "falling": falling}
+
+
+class Json(unittest.TestCase):
+    def charts(self, *args):
+        result = run("--format", "json", *args)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stderr, "")
+        return [json.loads(line) for line in result.stdout.splitlines()]
+
+    def test_worked_dates(self):
+        self.assertEqual(self.charts(*WORKED), [worked_object(date) for date in WORKED])
+
+    def test_iso_dates_give_the_same_charts(self):
+        self.assertEqual(self.charts("1985-10-05"), [worked_object("05.10.1985")])
+
+    def test_failing_dates_are_results(self):
+        for date, (digits, row, error) in FAILING.items():
+            with self.subTest(date=date):
+                self.assertEqual(self.charts(date), [{"date": date, "digits": digits, "row": row, "error": error}])
+
+    def test_slash_pattern_fails_before_the_row(self):
+        self.assertEqual(self.charts("--pattern", "dd/MM/yyyy", "05.10.1985"),
+                         [{"date": "05/10/1985", "digits": "5/1/1985", "error": "'/' is not a valid integer value"}])
+
+    def test_two_digit_year(self):
+        [chart] = self.charts("--pattern=dd.MM.yy", "06.01.1985")
+        self.assertEqual((chart["date"], chart["digits"], chart["row"]), ("06.01.85", "6185", "20288"))
+
+    def test_quotes_and_controls_are_escaped(self):
+        [chart] = self.charts("--pattern", "'\"\\\t' dd.MM.yyyy", "05.10.1985")
+        self.assertEqual(chart["date"], "\"\\\t 05.10.1985")
+        self.assertEqual(chart["error"], "'\"' is not a valid integer value")
+
+    def test_range_across_month_and_year_end(self):
+        dates = [chart["date"] for chart in self.charts("30.12.1999..02.01.2000", "2000-02-28..2000-03-01")]
+        self.assertEqual(dates, ["30.12.1999", "31.12.1999", "01.01.2000", "02.01.2000",
+                                 "28.02.2000", "29.02.2000", "01.03.2000"])
+
+    def test_json_tool_reads_every_line(self):
+        result = run("--format", "json", "01.01.1999..31.12.2001")
+        self.assertEqual(len(result.stdout.splitlines()), 365 * 3 + 1)  # 2000 is a leap year
+        subprocess.run([sys.executable, "-m", "json.tool", "--json-lines"], input=result.stdout, text=True,
+                       check=True, capture_output=True)
+
+
+class Csv(unittest.TestCase):
+    def test_worked_and_failing_dates(self):
+        result = run("--format", "csv", "05.10.1985", "09.01.2000")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        rows = list(csv.DictReader(io.StringIO(result.stdout, newline="")))
+        self.assertEqual(len(rows), 2)
+        good, bad = rows
+        self.assertEqual((good["date"], good["digits"], good["row"], good["error"]),
+                         ("05.10.1985", "511985", "29111910", ""))
+        self.assertEqual([good[f"count{d}"] for d in range(1, 10)], ["6", "1", "0", "0", "2", "0", "0", "1", "3"])
+        self.assertEqual([good[k] for k in ("row1", "row2", "row3", "column1", "column2", "column3",
+                                             "rising", "falling")], ["6", "4", "3", "7", "2", "4", "2", "11"])
+        self.assertEqual((bad["digits"], bad["row"], bad["w1"], bad["error"]),
+                         ("912", "123-6", "", "'-' is not a valid integer value"))
+
+    def test_fields_with_commas_and_quotes_are_quoted(self):
+        result = run("--format", "csv", "--pattern", "dd,MM\"yyyy", "05.10.1985")
+        [row] = list(csv.DictReader(io.StringIO(result.stdout, newline="")))
+        self.assertEqual(row["date"], "05,10\"1985")
+        self.assertEqual(row["error"], "',' is not a valid integer value")
+
+
+class Text(unittest.TestCase):
+    def test_worked_date(self):
+        result = run("05.10.1985")
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stdout.splitlines()[:14], [
+            "05.10.1985", "Цифры даты: 511985", "Второй ряд: 29111910",
+            "     6  0  0", "     1  2  1", "     0  0  3",
+            "Строка 1:    6", "Строка 2:    4", "Строка 3:    3",
+            "Столбец 1:   7", "Столбец 2:   2", "Столбец 3:   4",
+            "Диаг. восх.: 2", "Диаг. спад.: 11"])
+
+    def test_failing_date(self):
+        result = run("09.01.2000")
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stdout.splitlines()[:4], [
+            "09.01.2000", "Цифры даты: 912", "Второй ряд: 123-6", "Ошибка: '-' is not a valid integer value."])
+
+    def test_help(self):
+        result = run("--help")
+        self.assertEqual(result.returncode, 0)
+        self.assertIn("Usage: virdana-chart", result.stdout)
+
+
+class BadArguments(unittest.TestCase):
+    def test_bad_arguments(self):
+        cases = {
+            "not a date": (["05.10.1985", "yesterday"], "'yesterday'"),
+            "no such day": (["31.02.2001"], "'31.02.2001'"),
+            "year 0": (["01.01.0000"], "'01.01.0000'"),
+            "year 10000": (["10000-01-01"], "'10000-01-01'"),
+            "reversed range": (["02.01.2000..01.01.2000"], "'02.01.2000..01.01.2000'"),
+            "half a range": (["01.01.2000.."], "'01.01.2000..'"),
+            "unknown option": (["--colour", "05.10.1985"], "'--colour'"),
+            "unknown format": (["--format", "xml", "05.10.1985"], "'xml'"),
+            "missing value": (["05.10.1985", "--format"], "'--format'"),
+            "bad pattern": (["--pattern", "dd.MM.yyyy hh", "05.10.1985"], "'dd.MM.yyyy hh'"),
+            "no date": ([], "no date"),
+        }
+        for name, (args, named) in cases.items():
+            with self.subTest(name):
+                result = run(*args)
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stdout, "")
+                self.assertEqual(len(result.stderr.splitlines()), 1)
+                self.assertIn(named, result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=1)

@@ -3,8 +3,8 @@
 # folder: it must find its texts in its own data/ folder.
 #   install_test.sh BUILD_DIR PROBE_LIBRARY
 set -euo pipefail
-build=$1
-probe=$2
+build=$(realpath "$1")
+probe=$(realpath "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix="$work/prefix with space"
@@ -29,9 +29,10 @@ SCRIPT
 chmod +x "$work/viewer/notepad"
 
 cd "$work/elsewhere"
-PATH="$work/viewer:$PATH" QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe" \
+PATH="$work/viewer:$PATH" QT_QPA_PLATFORM=offscreen \
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-    timeout 30 "$prefix/bin/virdana" || fail "the installed program did not exit with status 0"
+    timeout 30 env LD_PRELOAD="$probe" "$prefix/bin/virdana" \
+    || fail "the installed program did not exit with status 0"
 
 for _ in $(seq 50); do [ -s "$work/opened" ] && break; sleep 0.1; done
 opened=$(cat "$work/opened" 2>/dev/null || true)

@@ -227,6 +227,15 @@ void writeText(std::string &out, std::string_view dateText, const chart::Chart &
     out.push_back('\n');
 }
 
+// An argument as a message names it: in quotes, on one line.
+std::string quoted(std::string_view argument)
+{
+    std::string text = "'";
+    for (const char c : argument)
+        text.push_back(static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c);
+    return text + "'";
+}
+
 } // namespace
 
 std::optional<chart::CivilDate> parseDate(std::string_view text)
@@ -291,10 +300,10 @@ std::optional<Options> parseArguments(const std::vector<std::string_view> &argum
                 value = argument.substr(equals + 1);
             }
             if (name != "--format" && name != "--pattern")
-                return fail("unknown option '" + std::string(argument) + "'");
+                return fail("unknown option " + quoted(argument));
             if (!value) {
                 if (i + 1 == arguments.size())
-                    return fail("option '" + std::string(name) + "' needs a value");
+                    return fail("option " + quoted(name) + " needs a value");
                 value = arguments[++i];
             }
             if (name == "--format") {
@@ -305,20 +314,20 @@ std::optional<Options> parseArguments(const std::vector<std::string_view> &argum
                 else if (*value == "csv")
                     options.format = Format::Csv;
                 else
-                    return fail("unknown format '" + std::string(*value) + "' (text, json or csv)");
+                    return fail("unknown format " + quoted(*value) + " (text, json or csv)");
             } else {
                 std::string why;
                 const auto pattern = chart::DatePattern::parse(*value, &why);
                 if (!pattern)
-                    return fail("bad pattern '" + std::string(*value) + "': " + why);
+                    return fail("bad pattern " + quoted(*value) + ": " + why);
                 options.pattern = *pattern;
             }
             continue;
         }
         const auto range = parseDateArgument(argument);
         if (!range)
-            return fail("not a date or a range of dates in calendar order: '" + std::string(argument)
-                        + "' (dd.MM.yyyy or yyyy-MM-dd, years 1 to 9999, FROM..TO)");
+            return fail("not a date or a range of dates in calendar order: " + quoted(argument)
+                        + " (dd.MM.yyyy or yyyy-MM-dd, years 1 to 9999, FROM..TO)");
         options.dates.push_back(*range);
     }
     if (!options.help && options.dates.empty())

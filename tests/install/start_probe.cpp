@@ -18,6 +18,8 @@ QAction *findItem(const char *name)
 
 void chooseItems()
 {
+    // Only this program gets the probe, not the viewer it starts.
+    qunsetenv("LD_PRELOAD");
     QTimer::singleShot(0, [] {
         if (QAction *theory = findItem("N62"))
             theory->trigger();

@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
+
+#include "virdana.xpm"
 
 int main(int argc, char *argv[])
 {
@@ -11,7 +14,8 @@ int main(int argc, char *argv[])
     (void)argc;
     int toolkitArgc = 1;
     QApplication application(toolkitArgc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/virdana.png")));
+    // Compiled in: reading an image file would load every image plugin.
+    QApplication::setWindowIcon(QIcon(QPixmap(virdana_xpm)));
 
     TForm1 Form1;
     new ReferenceMenus(&Form1); // owned by the form

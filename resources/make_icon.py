@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the program's icon, a 32 x 32 square of 3 x 3 cells in the 16
-standard colours, and writes it as virdana.ico (4 bits a pixel) and
-virdana.png. Run it from this folder after changing the drawing."""
+standard colours, and writes it as virdana.ico (4 bits a pixel), virdana.png
+(for the desktop) and virdana.xpm (compiled into the program, which then
+needs no image reader at start-up). Run it from this folder after changing the drawing."""
 import struct
 import zlib
 
@@ -60,7 +61,18 @@ def write_ico(pixels, path):
     directory = struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", SIZE, SIZE, 16, 0, 1, 4, len(image), 22)
     open(path, "wb").write(directory + image)
 
+def write_xpm(pixels, path):
+    used = sorted({i for row in pixels for i in row})
+    key = {index: "0123456789abcdef"[index] for index in used}
+    lines = [f'"{SIZE} {SIZE} {len(used)} 1",']
+    lines += [f'"{key[i]} c #{PALETTE[i][0]:02x}{PALETTE[i][1]:02x}{PALETTE[i][2]:02x}",' for i in used]
+    lines += ['"' + "".join(key[i] for i in row) + '",' for row in pixels]
+    lines[-1] = lines[-1].rstrip(",")
+    text = "/* XPM */\nstatic const char *const virdana_xpm[] = {\n" + "\n".join(lines) + "\n};\n"
+    open(path, "w").write(text)
+
 if __name__ == "__main__":
     picture = draw()
     write_png(picture, "virdana.png")
     write_ico(picture, "virdana.ico")
+    write_xpm(picture, "virdana.xpm")

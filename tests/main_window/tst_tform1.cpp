@@ -153,9 +153,12 @@ void TForm1Test::layoutAndFonts()
     QCOMPARE(grid("StringGrid1")->geometry(), QRect(40, 70, 66, 66));
     QCOMPARE(label("Label12")->pos(), QPoint(250, 30));
     QCOMPARE(label("Label21")->text(), QStringLiteral("Второй ряд:"));
-    QCOMPARE(label("Label3")->font().pixelSize(), 16);
+    // Heights -16 and -11 at 96 pixels per inch: 12 and 8 points.
+    QCOMPARE(label("Label3")->font().pointSize(), 12);
     QVERIFY(label("Label3")->font().bold());
-    QCOMPARE(label("Label1")->font().pixelSize(), 11);
+    QCOMPARE(label("Label1")->font().pointSize(), 8);
+    QCOMPARE(label("Label1")->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(QFontInfo(label("Label1")->font()).pixelSize(), 11);
 
     QStringList captions;
     for (QAction *action : m_form->menuBar()->actions())

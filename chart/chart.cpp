@@ -27,6 +27,13 @@ std::string characterAt(std::string_view text, std::size_t at)
     return std::string(text.substr(at, characterLength(text.substr(at))));
 }
 
+// The decimal text of a value in a buffer of the caller's.
+std::string_view decimalIn(char (&buffer)[12], int value)
+{
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return {buffer, static_cast<std::size_t>(end - buffer)};
+}
+
 void count(DigitCounts &counts, std::string_view digits)
 {
     for (const char c : digits) {
@@ -69,7 +76,8 @@ Chart computeChart(std::string_view dateText)
 
     // W1 is not negative here unless it wrapped, so its text is all digits
     // in every case that arises; the check stays for the case that does not.
-    const std::string w1Text = decimal(w1.sum);
+    char w1Buffer[12];
+    const std::string_view w1Text = decimalIn(w1Buffer, w1.sum);
     const DigitSumResult w2 = digitSumChecked(w1Text);
     if (w2.badAt != std::string_view::npos) {
         chart.failedText = characterAt(w1Text, w2.badAt);
@@ -88,7 +96,8 @@ Chart computeChart(std::string_view dateText)
     chart.working[2] = static_cast<int>(static_cast<unsigned>(w1.sum) - 2u * static_cast<unsigned>(first));
     chart.workingCount = 3;
 
-    const std::string w3Text = decimal(chart.working[2]);
+    char w3Buffer[12];
+    const std::string_view w3Text = decimalIn(w3Buffer, chart.working[2]);
     const DigitSumResult w4 = digitSumChecked(w3Text);
     if (w4.badAt != std::string_view::npos) {
         chart.failedText = characterAt(w3Text, w4.badAt);
@@ -98,7 +107,10 @@ Chart computeChart(std::string_view dateText)
     chart.workingCount = 4;
 
     count(chart.counts, chart.digits);
-    count(chart.counts, chart.row());
+    for (const int value : chart.working) {
+        char buffer[12];
+        count(chart.counts, decimalIn(buffer, value));
+    }
 
     for (std::size_t i = 0; i < kTotals.size(); ++i) {
         int sum = 0;

@@ -2,7 +2,9 @@
 
 #include "chart/chart.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <cstdio>
 
 namespace cli {
@@ -36,11 +38,59 @@ std::optional<chart::CivilDate> validDate(int year, int month, int day)
     return chart::CivilDate{year, month, day};
 }
 
-void appendInt(std::string &out, int value)
+// Records are written through a cursor into room made for them in advance:
+// far cheaper than appending piece by piece.
+class Cursor {
+public:
+    Cursor(Output &out, std::size_t room) : m_out(out), m_p(out.makeRoom(room)) {}
+    ~Cursor() { m_out.setEnd(m_p); }
+    Cursor(const Cursor &) = delete;
+    Cursor &operator=(const Cursor &) = delete;
+
+    void put(char c) { *m_p++ = c; }
+    template <std::size_t N>
+    void put(const char (&literal)[N])
+    {
+        std::memcpy(m_p, literal, N - 1);
+        m_p += N - 1;
+    }
+    void put(std::string_view text)
+    {
+        text.copy(m_p, text.size());
+        m_p += text.size();
+    }
+    void putInt(int value)
+    {
+        // Counts and totals are mostly one or two digits.
+        if (value >= 0 && value < 10) {
+            *m_p++ = static_cast<char>('0' + value);
+        } else if (value >= 10 && value < 100) {
+            *m_p++ = static_cast<char>('0' + value / 10);
+            *m_p++ = static_cast<char>('0' + value % 10);
+        } else {
+            m_p = std::to_chars(m_p, m_p + 12, value).ptr;
+        }
+    }
+
+private:
+    Output &m_out;
+    char *m_p;
+};
+
+// Room enough for any of the record's strings, escaped, and its numbers.
+std::size_t roomFor(std::string_view dateText, const chart::Chart &c, std::string_view row,
+                    std::string_view error)
 {
-    char buffer[16];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    out.append(buffer, end);
+    return 6 * (dateText.size() + c.digits.size() + row.size() + error.size()) + 512;
+}
+
+// The working-value row, as Chart::row() gives it, in a buffer of the caller's.
+std::string_view rowText(const chart::Chart &c, char (&buffer)[64])
+{
+    char *p = buffer;
+    for (int i = 0; i < c.workingCount; ++i)
+        p = std::to_chars(p, buffer + sizeof buffer, c.working[static_cast<std::size_t>(i)]).ptr;
+    return {buffer, static_cast<std::size_t>(p - buffer)};
 }
 
 // The length of the well-formed UTF-8 sequence at text[i], or 0.
@@ -76,59 +126,63 @@ std::size_t utf8Length(std::string_view text, std::size_t i)
 }
 
 // A JSON string; bytes that are not UTF-8 become U+FFFD.
-void appendJsonString(std::string &out, std::string_view text)
+void putJsonString(Cursor &out, std::string_view text)
 {
     static constexpr char kHex[] = "0123456789abcdef";
-    out.push_back('"');
+    out.put('"');
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c == '"' || c == '\\') {
-            out.push_back('\\');
-            out.push_back(static_cast<char>(c));
+            out.put('\\');
+            out.put(static_cast<char>(c));
             ++i;
         } else if (c < 0x20) {
-            out.append("\\u00");
-            out.push_back(kHex[c >> 4]);
-            out.push_back(kHex[c & 15]);
+            out.put("\\u00");
+            out.put(kHex[c >> 4]);
+            out.put(kHex[c & 15]);
+            ++i;
+        } else if (c < 0x80) {
+            out.put(static_cast<char>(c));
             ++i;
         } else if (const std::size_t length = utf8Length(text, i); length > 0) {
-            out.append(text.substr(i, length));
+            out.put(text.substr(i, length));
             i += length;
         } else {
-            out.append("\\ufffd");
+            out.put("\\ufffd");
             ++i;
         }
     }
-    out.push_back('"');
+    out.put('"');
 }
 
-void appendCsvField(std::string &out, std::string_view text)
+void putCsvField(Cursor &out, std::string_view text)
 {
     if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        out.append(text);
+        out.put(text);
         return;
     }
-    out.push_back('"');
+    out.put('"');
     for (const char c : text) {
         if (c == '"')
-            out.push_back('"');
-        out.push_back(c);
+            out.put('"');
+        out.put(c);
     }
-    out.push_back('"');
+    out.put('"');
 }
 
 template <typename Values>
-void appendJsonArray(std::string &out, const char *key, const Values &values)
+void putJsonArray(Cursor &out, std::string_view key, const Values &values)
 {
-    out.append(",\"").append(key).append("\":[");
+    out.put(key);
+    out.put('[');
     bool first = true;
     for (const int value : values) {
         if (!first)
-            out.push_back(',');
+            out.put(',');
         first = false;
-        appendInt(out, value);
+        out.putInt(value);
     }
-    out.push_back(']');
+    out.put(']');
 }
 
 std::array<int, 3> rows(const chart::Chart &c) { return {c.totals[chart::Row1], c.totals[chart::Row2], c.totals[chart::Row3]}; }
@@ -137,50 +191,58 @@ std::array<int, 3> columns(const chart::Chart &c)
     return {c.totals[chart::Column1], c.totals[chart::Column2], c.totals[chart::Column3]};
 }
 
-void writeJson(std::string &out, std::string_view dateText, const chart::Chart &c)
+void writeJson(Output &text, std::string_view dateText, const chart::Chart &c)
 {
-    out.append("{\"date\":");
-    appendJsonString(out, dateText);
-    out.append(",\"digits\":");
-    appendJsonString(out, c.digits);
+    char rowBuffer[64];
+    const std::string_view row = rowText(c, rowBuffer);
+    const std::string error = c.errorMessage();
+    Cursor out(text, roomFor(dateText, c, row, error));
+    out.put("{\"date\":");
+    putJsonString(out, dateText);
+    out.put(",\"digits\":");
+    putJsonString(out, c.digits);
     if (c.workingCount > 0) {
-        out.append(",\"row\":");
-        appendJsonString(out, c.row());
+        out.put(",\"row\":");
+        putJsonString(out, row);
     }
     if (!c.ok()) {
-        out.append(",\"error\":");
-        appendJsonString(out, c.errorMessage());
-        out.append("}\n");
+        out.put(",\"error\":");
+        putJsonString(out, error);
+        out.put("}\n");
         return;
     }
-    appendJsonArray(out, "working", c.working);
-    appendJsonArray(out, "counts", c.counts);
-    appendJsonArray(out, "rows", rows(c));
-    appendJsonArray(out, "columns", columns(c));
-    out.append(",\"rising\":");
-    appendInt(out, c.totals[chart::Rising]);
-    out.append(",\"falling\":");
-    appendInt(out, c.totals[chart::Falling]);
-    out.append("}\n");
+    putJsonArray(out, ",\"working\":", c.working);
+    putJsonArray(out, ",\"counts\":", c.counts);
+    putJsonArray(out, ",\"rows\":", rows(c));
+    putJsonArray(out, ",\"columns\":", columns(c));
+    out.put(",\"rising\":");
+    out.putInt(c.totals[chart::Rising]);
+    out.put(",\"falling\":");
+    out.putInt(c.totals[chart::Falling]);
+    out.put("}\n");
 }
 
 constexpr std::string_view kCsvHeader =
     "date,digits,row,w1,w2,w3,w4,count1,count2,count3,count4,count5,count6,count7,count8,count9,"
     "row1,row2,row3,column1,column2,column3,rising,falling,error\r\n";
 
-void writeCsv(std::string &out, std::string_view dateText, const chart::Chart &c)
+void writeCsv(Output &text, std::string_view dateText, const chart::Chart &c)
 {
-    appendCsvField(out, dateText);
-    out.push_back(',');
-    appendCsvField(out, c.digits);
-    out.push_back(',');
+    char rowBuffer[64];
+    const std::string_view row = rowText(c, rowBuffer);
+    const std::string error = c.errorMessage();
+    Cursor out(text, roomFor(dateText, c, row, error));
+    putCsvField(out, dateText);
+    out.put(',');
+    putCsvField(out, c.digits);
+    out.put(',');
     if (c.workingCount > 0)
-        appendCsvField(out, c.row());
+        putCsvField(out, row);
     const auto numbers = [&](const auto &values) {
         for (const int value : values) {
-            out.push_back(',');
+            out.put(',');
             if (c.ok())
-                appendInt(out, value);
+                out.putInt(value);
         }
     };
     numbers(c.working);
@@ -188,43 +250,54 @@ void writeCsv(std::string &out, std::string_view dateText, const chart::Chart &c
     numbers(rows(c));
     numbers(columns(c));
     numbers(std::array<int, 2>{c.totals[chart::Rising], c.totals[chart::Falling]});
-    out.push_back(',');
-    appendCsvField(out, c.errorMessage());
-    out.append("\r\n");
+    out.put(',');
+    putCsvField(out, error);
+    out.put("\r\n");
 }
 
-void writeText(std::string &out, std::string_view dateText, const chart::Chart &c)
+void writeText(Output &text, std::string_view dateText, const chart::Chart &c)
 {
-    out.append(dateText).push_back('\n');
-    out.append("Цифры даты: ").append(c.digits).push_back('\n');
-    out.append("Второй ряд: ").append(c.workingCount > 0 ? c.row() : std::string("???")).push_back('\n');
+    char rowBuffer[64];
+    const std::string_view row = rowText(c, rowBuffer);
+    const std::string error = c.errorMessage();
+    Cursor out(text, roomFor(dateText, c, row, error));
+    out.put(dateText);
+    out.put('\n');
+    out.put("Цифры даты: ");
+    out.put(c.digits);
+    out.put('\n');
+    out.put("Второй ряд: ");
+    out.put(c.workingCount > 0 ? std::string_view(row) : std::string_view("???"));
+    out.put('\n');
     if (!c.ok()) {
-        out.append("Ошибка: ").append(c.errorMessage()).append(".\n\n");
+        out.put("Ошибка: ");
+        out.put(error);
+        out.put(".\n\n");
         return;
     }
     // The square as the window shows it: 1 4 7 / 2 5 8 / 3 6 9.
-    for (int row = 0; row < 3; ++row) {
-        out.append("   ");
+    for (int r = 0; r < 3; ++r) {
+        out.put("   ");
         for (int column = 0; column < 3; ++column) {
-            out.push_back(' ');
-            const int count = c.counts[static_cast<std::size_t>(column * 3 + row)];
+            out.put(' ');
+            const int count = c.counts[static_cast<std::size_t>(column * 3 + r)];
             if (count < 10)
-                out.push_back(' ');
-            appendInt(out, count);
+                out.put(' ');
+            out.putInt(count);
         }
-        out.push_back('\n');
+        out.put('\n');
     }
-    static constexpr std::pair<const char *, chart::TotalIndex> kCaptions[] = {
+    static constexpr std::pair<std::string_view, chart::TotalIndex> kCaptions[] = {
         {"Строка 1:    ", chart::Row1},    {"Строка 2:    ", chart::Row2},    {"Строка 3:    ", chart::Row3},
         {"Столбец 1:   ", chart::Column1}, {"Столбец 2:   ", chart::Column2}, {"Столбец 3:   ", chart::Column3},
         {"Диаг. восх.: ", chart::Rising},  {"Диаг. спад.: ", chart::Falling},
     };
     for (const auto &[caption, total] : kCaptions) {
-        out.append(caption);
-        appendInt(out, c.totals[total]);
-        out.push_back('\n');
+        out.put(caption);
+        out.putInt(c.totals[total]);
+        out.put('\n');
     }
-    out.push_back('\n');
+    out.put('\n');
 }
 
 // An argument as a message names it: in quotes, on one line.
@@ -335,13 +408,27 @@ std::optional<Options> parseArguments(const std::vector<std::string_view> &argum
     return options;
 }
 
-void Writer::begin(std::string &out) const
+char *Output::makeRoom(std::size_t room)
 {
-    if (m_format == Format::Csv)
-        out.append(kCsvHeader);
+    if (m_capacity - m_size < room) {
+        const std::size_t capacity = std::max(2 * m_capacity, m_size + room);
+        auto data = std::make_unique_for_overwrite<char[]>(capacity);
+        std::memcpy(data.get(), m_data.get(), m_size);
+        m_data = std::move(data);
+        m_capacity = capacity;
+    }
+    return m_data.get() + m_size;
 }
 
-void Writer::write(std::string &out, std::string_view dateText) const
+void Writer::begin(Output &out) const
+{
+    if (m_format == Format::Csv) {
+        Cursor cursor(out, kCsvHeader.size());
+        cursor.put(kCsvHeader);
+    }
+}
+
+void Writer::write(Output &out, std::string_view dateText) const
 {
     const chart::Chart c = chart::computeChart(dateText);
     switch (m_format) {
@@ -368,6 +455,16 @@ std::string_view usage()
            "A bad argument is reported on standard error, with exit status 2.\n";
 }
 
+namespace {
+
+bool writeAll(std::FILE *file, const Output &out)
+{
+    const std::string_view text = out.text();
+    return std::fwrite(text.data(), 1, text.size(), file) == text.size();
+}
+
+} // namespace
+
 int run(int argc, char *argv[])
 {
     std::vector<std::string_view> arguments(argv + 1, argv + argc);
@@ -383,17 +480,17 @@ int run(int argc, char *argv[])
     }
 
     const Writer writer(options->format);
-    std::string out;
-    out.reserve(1 << 17);
-    std::string dateText;
+    Output out;
+    out.makeRoom(1 << 17);
     writer.begin(out);
+    std::string dateText;
     for (const DateRange &range : options->dates) {
         for (chart::CivilDate date = range.from;; date = nextDay(date)) {
             dateText.clear();
             options->pattern.appendTo(dateText, date);
             writer.write(out, dateText);
-            if (out.size() >= (1 << 16)) {
-                if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size())
+            if (out.text().size() >= (1 << 16)) {
+                if (!writeAll(stdout, out))
                     return 1;
                 out.clear();
             }
@@ -401,9 +498,9 @@ int run(int argc, char *argv[])
                 break;
         }
     }
-    if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0)
+    if (!writeAll(stdout, out))
         return 1;
-    return 0;
+    return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 } // namespace cli

@@ -2,6 +2,7 @@
 
 #include "chart/date_text.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,12 +36,29 @@ struct Options {
 // one-line message in *error.
 std::optional<Options> parseArguments(const std::vector<std::string_view> &arguments, std::string *error);
 
+// Text being put together for output: room is made before a record is
+// written, without clearing it first as a std::string would.
+class Output {
+public:
+    // At least `room` writable characters at the end of the text.
+    char *makeRoom(std::size_t room);
+    // The text now ends at `end`, within the room made.
+    void setEnd(char *end) { m_size = static_cast<std::size_t>(end - m_data.get()); }
+    std::string_view text() const { return {m_data.get(), m_size}; }
+    void clear() { m_size = 0; }
+
+private:
+    std::unique_ptr<char[]> m_data;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
+};
+
 // Writes the chart of one date text in the format given.
 class Writer {
 public:
     explicit Writer(Format format) : m_format(format) {}
-    void begin(std::string &out) const;
-    void write(std::string &out, std::string_view dateText) const;
+    void begin(Output &out) const;
+    void write(Output &out, std::string_view dateText) const;
 
 private:
     Format m_format;

@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::string error;
     if (const auto options = cli::parseArguments(arguments, &error)) {
         check(options->help || !options->dates.empty());
-        std::string out;
+        cli::Output out;
         const cli::Writer writer(options->format);
         writer.begin(out);
         for (const cli::DateRange &range : options->dates) {

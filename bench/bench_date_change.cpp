@@ -20,6 +20,16 @@ namespace {
 const QDate kEarlier(1990, 10, 9);
 const QDate kLater(1990, 10, 10);
 
+// Between two changes the window settles, as it does between two key
+// presses of a user: posted events are handled and the window painted,
+// outside the time measured.
+void settle(benchmark::State &state)
+{
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+}
+
 std::vector<chart::DisplayUpdate> updatesOf(QDate date)
 {
     const std::string text = QLocale::c().toString(date, QStringLiteral("dd.MM.yyyy")).toStdString();
@@ -32,11 +42,12 @@ void BM_DateChange(benchmark::State &state)
     form.show();
     auto *picker = form.findChild<DatePicker *>(QStringLiteral("Date"));
     picker->setDate(kEarlier);
-    picker->setCurrentSection(QDateTimeEdit::DaySection);
+    picker->setCurrentSection(DatePicker::DaySection);
     bool up = true;
     for (auto _ : state) {
         QTest::keyClick(picker, up ? Qt::Key_Up : Qt::Key_Down);
         up = !up;
+        settle(state);
     }
     if (picker->date() != kEarlier && picker->date() != kLater)
         state.SkipWithError("the date went astray");
@@ -74,6 +85,7 @@ void BM_WriteTextsBare(benchmark::State &state)
             }
         }
         which ^= 1;
+        settle(state);
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }

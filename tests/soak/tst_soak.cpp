@@ -31,7 +31,7 @@ void SoakTest::tenThousandDateChanges()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto *picker = form.findChild<DatePicker *>(QStringLiteral("Date"));
     auto *digits = form.findChild<QLabel *>(QStringLiteral("Label1"));
-    picker->setCurrentSection(QDateTimeEdit::DaySection);
+    picker->setCurrentSection(DatePicker::DaySection);
 
     // Answers every error box as soon as it is up.
     int errorBoxes = 0;

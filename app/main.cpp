@@ -1,3 +1,4 @@
+#include "program_style.h"
 #include "reference_menus.h"
 #include "taboutbox.h"
 #include "tform1.h"
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     (void)argc;
     int toolkitArgc = 1;
     QApplication application(toolkitArgc, argv);
+    QApplication::setStyle(new ProgramStyle);
     // Compiled in: reading an image file would load every image plugin.
     QApplication::setWindowIcon(QIcon(QPixmap(virdana_xpm)));
 

@@ -130,6 +130,16 @@ void putJsonString(Cursor &out, std::string_view text)
 {
     static constexpr char kHex[] = "0123456789abcdef";
     out.put('"');
+    // Most texts are plain ASCII with nothing to escape: copied whole.
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
+    });
+    if (plain) {
+        out.put(text);
+        out.put('"');
+        return;
+    }
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c == '"' || c == '\\') {

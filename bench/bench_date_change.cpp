@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -55,41 +56,104 @@ void BM_DateChange(benchmark::State &state)
 }
 BENCHMARK(BM_DateChange);
 
-// The same texts written straight into the same kind of widgets, as the
+// The same texts written straight into the same widgets of a window, as the
 // window writes them: labels sized to their text, the grid's cells.
-void BM_WriteTextsBare(benchmark::State &state)
-{
-    TForm1 form;
-    form.show();
-    QLabel *labels[11] = {};
-    const char *names[11] = {"Label1", "Label2", nullptr, "Label4", "Label5", "Label6",
-                             "Label7", "Label8", "Label9", "Label10", "Label11"};
-    for (int i = 0; i < 11; ++i)
-        labels[i] = names[i] ? form.findChild<QLabel *>(QLatin1String(names[i])) : nullptr;
-    auto *matr = form.findChild<QTableWidget *>(QStringLiteral("matr"));
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column)
-            matr->setItem(row, column, new QTableWidgetItem);
+class BareWriter {
+public:
+    explicit BareWriter(TForm1 &form)
+    {
+        const char *names[11] = {"Label1", "Label2", nullptr, "Label4", "Label5", "Label6",
+                                 "Label7", "Label8", "Label9", "Label10", "Label11"};
+        for (int i = 0; i < 11; ++i)
+            m_labels[i] = names[i] ? form.findChild<QLabel *>(QLatin1String(names[i])) : nullptr;
+        m_matr = form.findChild<QTableWidget *>(QStringLiteral("matr"));
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column)
+                m_matr->setItem(row, column, new QTableWidgetItem);
+    }
 
-    const std::vector<chart::DisplayUpdate> dates[2] = {updatesOf(kLater), updatesOf(kEarlier)};
-    int which = 0;
-    for (auto _ : state) {
-        for (const chart::DisplayUpdate &update : dates[which]) {
+    // Writes the next date's texts: the two dates in turn.
+    void writeNext()
+    {
+        for (const chart::DisplayUpdate &update : m_dates[m_which]) {
             const QString text = QString::fromStdString(update.text);
             if (update.output == chart::Output::Matr) {
-                matr->item(update.cell.row, update.cell.column)->setText(text);
+                m_matr->item(update.cell.row, update.cell.column)->setText(text);
             } else {
-                QLabel *label = labels[static_cast<int>(update.output)];
+                QLabel *label = m_labels[static_cast<int>(update.output)];
                 label->setText(text);
                 label->adjustSize();
             }
         }
-        which ^= 1;
+        m_which ^= 1;
+    }
+
+private:
+    QLabel *m_labels[11] = {};
+    QTableWidget *m_matr = nullptr;
+    const std::vector<chart::DisplayUpdate> m_dates[2] = {updatesOf(kLater), updatesOf(kEarlier)};
+    int m_which = 0;
+};
+
+void BM_WriteTextsBare(benchmark::State &state)
+{
+    TForm1 form;
+    form.show();
+    BareWriter bare(form);
+    for (auto _ : state) {
+        bare.writeNext();
         settle(state);
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 BENCHMARK(BM_WriteTextsBare);
+
+// The two above in turn, on two windows side by side, so that the ratio
+// holds however busy the machine is: the time reported is the date
+// change's, the counter "ratio" the date change over the bare writing.
+void BM_DateChangeAgainstBare(benchmark::State &state)
+{
+    using Clock = std::chrono::steady_clock;
+    TForm1 form;
+    TForm1 bareForm;
+    form.show();
+    bareForm.show();
+    BareWriter bare(bareForm);
+    auto *picker = form.findChild<DatePicker *>(QStringLiteral("Date"));
+    picker->setDate(kEarlier);
+    picker->setCurrentSection(DatePicker::DaySection);
+    bool up = true;
+    Clock::duration changeTime{}, bareTime{};
+    bool changeFirst = true;
+    const auto timed = [](auto &&work) {
+        const auto start = Clock::now();
+        work();
+        return Clock::now() - start;
+    };
+    for (auto _ : state) {
+        const auto change = [&] { QTest::keyClick(picker, up ? Qt::Key_Up : Qt::Key_Down); };
+        const auto write = [&] { bare.writeNext(); };
+        // Each goes first in turn, so that neither runs on the other's
+        // warm caches more often.
+        Clock::duration changed, written;
+        if (changeFirst) {
+            changed = timed(change);
+            written = timed(write);
+        } else {
+            written = timed(write);
+            changed = timed(change);
+        }
+        changeTime += changed;
+        bareTime += written;
+        state.SetIterationTime(std::chrono::duration<double>(changed).count());
+        up = !up;
+        changeFirst = !changeFirst;
+        QCoreApplication::processEvents();
+    }
+    state.counters["ratio"] = static_cast<double>(changeTime.count()) / static_cast<double>(bareTime.count());
+    state.counters["bare_us"] = std::chrono::duration<double, std::micro>(bareTime).count() / state.iterations();
+}
+BENCHMARK(BM_DateChangeAgainstBare)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

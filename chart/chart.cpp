@@ -66,25 +66,26 @@ Chart computeChart(std::string_view dateText)
             chart.digits.push_back(c);
     }
 
-    const DigitSumResult w1 = digitSumChecked(chart.digits);
-    if (w1.badAt != std::string_view::npos) {
-        chart.failedText = characterAt(chart.digits, w1.badAt);
-        return chart;
-    }
-    chart.working[0] = w1.sum;
-    chart.workingCount = 1;
+    // Working value `index` as the digit sum of a text; a character that is
+    // not a digit ends the calculation there.
+    const auto workOut = [&chart](std::string_view text, int index) {
+        const DigitSumResult result = digitSumChecked(text);
+        if (result.badAt != std::string_view::npos) {
+            chart.failedText = characterAt(text, result.badAt);
+            return false;
+        }
+        chart.working[static_cast<std::size_t>(index)] = result.sum;
+        chart.workingCount = index + 1;
+        return true;
+    };
 
+    if (!workOut(chart.digits, 0))
+        return chart;
     // W1 is not negative here unless it wrapped, so its text is all digits
     // in every case that arises; the check stays for the case that does not.
-    char w1Buffer[12];
-    const std::string_view w1Text = decimalIn(w1Buffer, w1.sum);
-    const DigitSumResult w2 = digitSumChecked(w1Text);
-    if (w2.badAt != std::string_view::npos) {
-        chart.failedText = characterAt(w1Text, w2.badAt);
+    char w1Text[12];
+    if (!workOut(decimalIn(w1Text, chart.working[0]), 1))
         return chart;
-    }
-    chart.working[1] = w2.sum;
-    chart.workingCount = 2;
 
     // The first character of the date digits; an empty text (a date text
     // of nothing but dots and zeros) has none and fails as the empty text.
@@ -93,18 +94,13 @@ Chart computeChart(std::string_view dateText)
         return chart;
     }
     const int first = chart.digits[0] - '0';
-    chart.working[2] = static_cast<int>(static_cast<unsigned>(w1.sum) - 2u * static_cast<unsigned>(first));
+    chart.working[2] =
+        static_cast<int>(static_cast<unsigned>(chart.working[0]) - 2u * static_cast<unsigned>(first));
     chart.workingCount = 3;
 
-    char w3Buffer[12];
-    const std::string_view w3Text = decimalIn(w3Buffer, chart.working[2]);
-    const DigitSumResult w4 = digitSumChecked(w3Text);
-    if (w4.badAt != std::string_view::npos) {
-        chart.failedText = characterAt(w3Text, w4.badAt);
+    char w3Text[12];
+    if (!workOut(decimalIn(w3Text, chart.working[2]), 3))
         return chart;
-    }
-    chart.working[3] = w4.sum;
-    chart.workingCount = 4;
 
     count(chart.counts, chart.digits);
     for (const int value : chart.working) {

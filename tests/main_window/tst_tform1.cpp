@@ -83,6 +83,8 @@ private slots:
 
     void startUpState();
     void layoutAndFonts();
+    void labels_data();
+    void labels();
     void keyboardChangeCharts();
     void calendarPickCharts();
     void dateSetFromCodeDoesNotChart();
@@ -168,6 +170,46 @@ void TForm1Test::layoutAndFonts()
     for (QAction *action : m_form->menu("N1")->actions())
         program << action->objectName() + u'=' + action->text().remove(u'&');
     QCOMPARE(program, QStringList({"N65=О программе", "N2=Выход"}));
+}
+
+void TForm1Test::labels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<QString>("caption");
+
+    const struct {
+        const char *name;
+        int left, top;
+        const char *caption;
+    } rows[] = {
+        {"Label1", 120, 150, "???"},         {"Label2", 120, 170, "???"},
+        {"Label3", 110, 90, "-->"},          {"Label4", 330, 90, "0"},
+        {"Label5", 330, 110, "0"},           {"Label6", 330, 130, "0"},
+        {"Label7", 330, 50, "0"},            {"Label8", 330, 150, "0"},
+        {"Label9", 330, 30, "0"},            {"Label10", 330, 170, "0"},
+        {"Label11", 330, 70, "0"},           {"Label12", 250, 30, "Строка 1"},
+        {"Label13", 250, 50, "Строка 2"},    {"Label14", 250, 70, "Строка 3"},
+        {"Label15", 250, 90, "Столбец 1"},   {"Label16", 250, 110, "Столбец 2"},
+        {"Label17", 250, 130, "Столбец 3"},  {"Label18", 250, 150, "Диаг. восх."},
+        {"Label19", 250, 170, "Диаг. спад."}, {"Label20", 40, 150, "Цифры даты:"},
+        {"Label21", 40, 170, "Второй ряд:"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << row.name << QPoint(row.left, row.top) << QString::fromUtf8(row.caption);
+}
+
+void TForm1Test::labels()
+{
+    QFETCH(QString, name);
+    QFETCH(QPoint, position);
+    QFETCH(QString, caption);
+    QLabel *shown = m_form->findChild<QLabel *>(name);
+    QVERIFY(shown);
+    QCOMPARE(shown->pos(), position);
+    QCOMPARE(shown->text(), caption);
+    // Sized to its text: the whole caption shows.
+    QVERIFY(shown->width() >= shown->sizeHint().width());
 }
 
 void TForm1Test::keyboardChangeCharts()

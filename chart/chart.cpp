@@ -8,30 +8,28 @@ namespace chart {
 
 namespace {
 
-void appendDecimal(std::string &out, int value)
-{
-    char buffer[12];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    out.append(buffer, end);
-}
-
-std::string decimal(int value)
-{
-    std::string text;
-    appendDecimal(text, value);
-    return text;
-}
-
-std::string characterAt(std::string_view text, std::size_t at)
-{
-    return std::string(text.substr(at, characterLength(text.substr(at))));
-}
-
 // The decimal text of a value in a buffer of the caller's.
 std::string_view decimalIn(char (&buffer)[12], int value)
 {
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
     return {buffer, static_cast<std::size_t>(end - buffer)};
+}
+
+void appendDecimal(std::string &out, int value)
+{
+    char buffer[12];
+    out.append(decimalIn(buffer, value));
+}
+
+std::string decimal(int value)
+{
+    char buffer[12];
+    return std::string(decimalIn(buffer, value));
+}
+
+std::string characterAt(std::string_view text, std::size_t at)
+{
+    return std::string(text.substr(at, characterLength(text.substr(at))));
 }
 
 void count(DigitCounts &counts, std::string_view digits)
@@ -49,12 +47,18 @@ std::string Chart::errorMessage() const
     return failedText ? ConversionError(*failedText).what() : std::string();
 }
 
+std::string_view Chart::row(RowBuffer &buffer) const
+{
+    char *end = buffer.data();
+    for (int i = 0; i < workingCount; ++i)
+        end = std::to_chars(end, buffer.data() + buffer.size(), working[static_cast<std::size_t>(i)]).ptr;
+    return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
+}
+
 std::string Chart::row() const
 {
-    std::string text;
-    for (int i = 0; i < workingCount; ++i)
-        appendDecimal(text, working[static_cast<std::size_t>(i)]);
-    return text;
+    RowBuffer buffer;
+    return std::string(row(buffer));
 }
 
 Chart computeChart(std::string_view dateText)
@@ -120,7 +124,7 @@ Chart computeChart(std::string_view dateText)
 std::vector<DisplayUpdate> displayUpdates(const Chart &chart)
 {
     std::vector<DisplayUpdate> updates;
-    updates.reserve(21);
+    updates.reserve(1 + 4 + 9 + kTotals.size()); // the most a chart writes
     updates.push_back({Output::Label1, {}, chart.digits});
 
     std::string row;

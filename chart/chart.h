@@ -60,6 +60,10 @@ struct Chart {
     bool ok() const { return !failedText; }
     std::string errorMessage() const;  // empty when ok()
     std::string row() const;           // the working values so far, joined
+
+    // The same row in a buffer of the caller's, for the hot paths.
+    using RowBuffer = std::array<char, 48>; // four values of at most 11 characters
+    std::string_view row(RowBuffer &buffer) const;
 };
 
 // Works out the chart of a date text. Never throws: a conversion failure

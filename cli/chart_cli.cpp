@@ -77,21 +77,16 @@ private:
     char *m_p;
 };
 
-// Room enough for any of the record's strings, escaped, and its numbers.
-std::size_t roomFor(std::string_view dateText, const chart::Chart &c, std::string_view row,
-                    std::string_view error)
-{
-    return 6 * (dateText.size() + c.digits.size() + row.size() + error.size()) + 512;
-}
+// One date's chart with the texts every format writes of it.
+struct Record {
+    std::string_view dateText;
+    const chart::Chart &chart;
+    std::string_view row;
+    std::string error;
 
-// The working-value row, as Chart::row() gives it, in a buffer of the caller's.
-std::string_view rowText(const chart::Chart &c, char (&buffer)[64])
-{
-    char *p = buffer;
-    for (int i = 0; i < c.workingCount; ++i)
-        p = std::to_chars(p, buffer + sizeof buffer, c.working[static_cast<std::size_t>(i)]).ptr;
-    return {buffer, static_cast<std::size_t>(p - buffer)};
-}
+    // Room enough for any of the record's strings, escaped, and its numbers.
+    std::size_t room() const { return 6 * (dateText.size() + chart.digits.size() + row.size() + error.size()) + 512; }
+};
 
 // The length of the well-formed UTF-8 sequence at text[i], or 0.
 std::size_t utf8Length(std::string_view text, std::size_t i)
@@ -201,12 +196,12 @@ std::array<int, 3> columns(const chart::Chart &c)
     return {c.totals[chart::Column1], c.totals[chart::Column2], c.totals[chart::Column3]};
 }
 
-void writeJson(Output &text, std::string_view dateText, const chart::Chart &c)
+void writeJson(Cursor &out, const Record &record)
 {
-    char rowBuffer[64];
-    const std::string_view row = rowText(c, rowBuffer);
-    const std::string error = c.errorMessage();
-    Cursor out(text, roomFor(dateText, c, row, error));
+    const chart::Chart &c = record.chart;
+    const std::string_view dateText = record.dateText;
+    const std::string_view row = record.row;
+    const std::string_view error = record.error;
     out.put("{\"date\":");
     putJsonString(out, dateText);
     out.put(",\"digits\":");
@@ -236,12 +231,12 @@ constexpr std::string_view kCsvHeader =
     "date,digits,row,w1,w2,w3,w4,count1,count2,count3,count4,count5,count6,count7,count8,count9,"
     "row1,row2,row3,column1,column2,column3,rising,falling,error\r\n";
 
-void writeCsv(Output &text, std::string_view dateText, const chart::Chart &c)
+void writeCsv(Cursor &out, const Record &record)
 {
-    char rowBuffer[64];
-    const std::string_view row = rowText(c, rowBuffer);
-    const std::string error = c.errorMessage();
-    Cursor out(text, roomFor(dateText, c, row, error));
+    const chart::Chart &c = record.chart;
+    const std::string_view dateText = record.dateText;
+    const std::string_view row = record.row;
+    const std::string_view error = record.error;
     putCsvField(out, dateText);
     out.put(',');
     putCsvField(out, c.digits);
@@ -265,19 +260,19 @@ void writeCsv(Output &text, std::string_view dateText, const chart::Chart &c)
     out.put("\r\n");
 }
 
-void writeText(Output &text, std::string_view dateText, const chart::Chart &c)
+void writeText(Cursor &out, const Record &record)
 {
-    char rowBuffer[64];
-    const std::string_view row = rowText(c, rowBuffer);
-    const std::string error = c.errorMessage();
-    Cursor out(text, roomFor(dateText, c, row, error));
+    const chart::Chart &c = record.chart;
+    const std::string_view dateText = record.dateText;
+    const std::string_view row = record.row;
+    const std::string_view error = record.error;
     out.put(dateText);
     out.put('\n');
     out.put("Цифры даты: ");
     out.put(c.digits);
     out.put('\n');
     out.put("Второй ряд: ");
-    out.put(c.workingCount > 0 ? std::string_view(row) : std::string_view("???"));
+    out.put(c.workingCount > 0 ? row : std::string_view("???"));
     out.put('\n');
     if (!c.ok()) {
         out.put("Ошибка: ");
@@ -442,10 +437,13 @@ void Writer::begin(Output &out) const
 void Writer::write(Output &out, std::string_view dateText) const
 {
     const chart::Chart c = chart::computeChart(dateText);
+    chart::Chart::RowBuffer rowBuffer;
+    const Record record{dateText, c, c.row(rowBuffer), c.errorMessage()};
+    Cursor cursor(out, record.room());
     switch (m_format) {
-    case Format::Text: writeText(out, dateText, c); break;
-    case Format::Json: writeJson(out, dateText, c); break;
-    case Format::Csv: writeCsv(out, dateText, c); break;
+    case Format::Text: writeText(cursor, record); break;
+    case Format::Json: writeJson(cursor, record); break;
+    case Format::Csv: writeCsv(cursor, record); break;
     }
 }
 

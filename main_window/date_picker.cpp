@@ -31,6 +31,12 @@ int wrapped(int value, int low, int high)
     return low + ((value - low) % span + span) % span;
 }
 
+// The date of that year and month, with the day kept within the month.
+QDate clampedDate(int year, int month, int day)
+{
+    return QDate(year, month, qMin(day, QDate(year, month, 1).daysInMonth()));
+}
+
 } // namespace
 
 DatePicker::DatePicker(QWidget *parent) : QWidget(parent)
@@ -42,13 +48,19 @@ DatePicker::DatePicker(QWidget *parent) : QWidget(parent)
 
 DatePicker::~DatePicker() = default;
 
-void DatePicker::setDate(QDate date)
+bool DatePicker::replaceDate(QDate date)
 {
     if (!date.isValid() || date.year() < kMinYear || date.year() > kMaxYear || date == m_date)
-        return;
+        return false;
     m_date = date;
-    m_typed.clear();
     update();
+    return true;
+}
+
+void DatePicker::setDate(QDate date)
+{
+    if (replaceDate(date))
+        m_typed.clear();
 }
 
 void DatePicker::setDisplayFormat(const QString &format)
@@ -166,6 +178,13 @@ QSize DatePicker::sizeHint() const
     return {textWidth + 8 + fontMetrics().height() + 6, fontMetrics().height() + 8};
 }
 
+std::pair<int, int> DatePicker::sectionSpan(const Shown &display, int section) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int left = metrics.horizontalAdvance(display.text.left(display.start[section]));
+    return {left, left + metrics.horizontalAdvance(display.text.mid(display.start[section], display.length[section]))};
+}
+
 QRect DatePicker::buttonRect() const
 {
     const int width = qMin(height() - 2, 17);
@@ -196,23 +215,19 @@ void DatePicker::paintEvent(QPaintEvent *)
     painter.drawText(area.left(), baseline, display.text);
     if (hasFocus() && display.start[m_section] >= 0) {
         // The field under the keyboard, highlighted.
-        const QString before = display.text.left(display.start[m_section]);
-        const QString field = display.text.mid(display.start[m_section], display.length[m_section]);
-        const int x = area.left() + metrics.horizontalAdvance(before);
-        const QRect marked(x, area.top() + 1, metrics.horizontalAdvance(field), area.height() - 2);
+        const auto [left, right] = sectionSpan(display, m_section);
+        const QRect marked(area.left() + left, area.top() + 1, right - left, area.height() - 2);
         painter.fillRect(marked, palette().color(QPalette::Highlight));
         painter.setPen(palette().color(QPalette::HighlightedText));
-        painter.drawText(x, baseline, field);
+        painter.drawText(marked.left(), baseline,
+                         display.text.mid(display.start[m_section], display.length[m_section]));
     }
 }
 
 void DatePicker::userSetDate(QDate date)
 {
-    if (!date.isValid() || date.year() < kMinYear || date.year() > kMaxYear || date == m_date)
-        return;
-    m_date = date;
-    update();
-    emit userDateChanged(m_date);
+    if (replaceDate(date))
+        emit userDateChanged(m_date);
 }
 
 void DatePicker::step(int steps)
@@ -224,16 +239,12 @@ void DatePicker::step(int steps)
     case DaySection:
         userSetDate(QDate(year, month, wrapped(m_date.day() + steps, 1, m_date.daysInMonth())));
         break;
-    case MonthSection: {
-        const int newMonth = wrapped(month + steps, 1, 12);
-        userSetDate(QDate(year, newMonth, qMin(m_date.day(), QDate(year, newMonth, 1).daysInMonth())));
+    case MonthSection:
+        userSetDate(clampedDate(year, wrapped(month + steps, 1, 12), m_date.day()));
         break;
-    }
-    case YearSection: {
-        const int newYear = qBound(kMinYear, year + steps, kMaxYear);
-        userSetDate(QDate(newYear, month, qMin(m_date.day(), QDate(newYear, month, 1).daysInMonth())));
+    case YearSection:
+        userSetDate(clampedDate(qBound(kMinYear, year + steps, kMaxYear), month, m_date.day()));
         break;
-    }
     }
 }
 
@@ -250,10 +261,9 @@ void DatePicker::typeDigit(int digit)
     const int value = typed.toInt();
     if (value < 1 || (m_section == YearSection && typed.size() < maxLength))
         return; // not a whole number for the field yet
-    const int year = m_section == YearSection ? value : m_date.year();
-    const int month = m_section == MonthSection ? value : m_date.month();
-    const int day = m_section == DaySection ? value : qMin(m_date.day(), QDate(year, month, 1).daysInMonth());
-    userSetDate(QDate(year, month, day));
+    userSetDate(clampedDate(m_section == YearSection ? value : m_date.year(),
+                            m_section == MonthSection ? value : m_date.month(),
+                            m_section == DaySection ? value : m_date.day()));
     if (typed.size() == maxLength)
         m_typed.clear();
 }
@@ -323,12 +333,10 @@ void DatePicker::mousePressEvent(QMouseEvent *event)
     // The field under the pointer.
     const Shown display = shown();
     const int x = event->position().toPoint().x() - textRect().left();
-    const QFontMetrics metrics = fontMetrics();
     for (int section = DaySection; section <= YearSection; ++section) {
         if (display.start[section] < 0)
             continue;
-        const int left = metrics.horizontalAdvance(display.text.left(display.start[section]));
-        const int right = left + metrics.horizontalAdvance(display.text.mid(display.start[section], display.length[section]));
+        const auto [left, right] = sectionSpan(display, section);
         if (x >= left && x < right)
             setCurrentSection(static_cast<Section>(section));
     }

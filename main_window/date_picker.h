@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 class QCalendarWidget;
@@ -73,8 +74,11 @@ private:
     };
 
     Shown shown() const;
+    // Where a shown section's text begins and ends, from the text's start.
+    std::pair<int, int> sectionSpan(const Shown &display, int section) const;
     QRect buttonRect() const;
     QRect textRect() const;
+    bool replaceDate(QDate date); // false when the date is not taken
     void userSetDate(QDate date);
     void step(int steps);
     void typeDigit(int digit);

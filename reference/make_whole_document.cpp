@@ -41,7 +41,7 @@ int main(int argc, char *argv[])
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
             text.pop_back();
-        document += "\n\n" + heading + "\n" + std::string(heading.size() > 0 ? 40 : 0, '=') + "\n\n" + text + "\n";
+        document += "\n\n" + heading + "\n" + std::string(40, '=') + "\n\n" + text + "\n";
     }
 
     std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);

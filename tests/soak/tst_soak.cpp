@@ -16,6 +16,16 @@
 #include <QTest>
 #include <QTimer>
 
+namespace {
+
+// The chart the window draws for a date, worked out here on its own.
+chart::Chart chartOf(QDate date)
+{
+    return chart::computeChart(chart::DatePattern::dayMonthYear().format({date.year(), date.month(), date.day()}));
+}
+
+} // namespace
+
 class SoakTest : public QObject {
     Q_OBJECT
 
@@ -57,8 +67,7 @@ void SoakTest::tenThousandDateChanges()
         QTest::keyClick(picker, down ? Qt::Key_Down : Qt::Key_Up);
         QCOMPARE(picker->date(), date);
 
-        const std::string text = chart::DatePattern::dayMonthYear().format({date.year(), date.month(), date.day()});
-        const chart::Chart expected = chart::computeChart(text);
+        const chart::Chart expected = chartOf(date);
         failing += expected.ok() ? 0 : 1;
         QCOMPARE(digits->text(), QString::fromStdString(expected.digits));
     }
@@ -66,8 +75,7 @@ void SoakTest::tenThousandDateChanges()
     QCOMPARE(errorBoxes, failing);
 
     // The window is still right: the last date's chart, whole.
-    const std::string text = chart::DatePattern::dayMonthYear().format({date.year(), date.month(), date.day()});
-    const chart::Chart last = chart::computeChart(text);
+    const chart::Chart last = chartOf(date);
     QVERIFY(last.ok());
     auto *matr = form.findChild<QTableWidget *>(QStringLiteral("matr"));
     for (const chart::DisplayUpdate &update : chart::displayUpdates(last)) {

@@ -47,14 +47,6 @@ std::string Chart::errorMessage() const
     return failedText ? ConversionError(*failedText).what() : std::string();
 }
 
-std::string_view Chart::row(RowBuffer &buffer) const
-{
-    char *end = buffer.data();
-    for (int i = 0; i < workingCount; ++i)
-        end = std::to_chars(end, buffer.data() + buffer.size(), working[static_cast<std::size_t>(i)]).ptr;
-    return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
-}
-
 std::string Chart::row() const
 {
     RowBuffer buffer;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -63,7 +64,13 @@ struct Chart {
 
     // The same row in a buffer of the caller's, for the hot paths.
     using RowBuffer = std::array<char, 48>; // four values of at most 11 characters
-    std::string_view row(RowBuffer &buffer) const;
+    std::string_view row(RowBuffer &buffer) const
+    {
+        char *end = buffer.data();
+        for (int i = 0; i < workingCount; ++i)
+            end = std::to_chars(end, buffer.data() + buffer.size(), working[static_cast<std::size_t>(i)]).ptr;
+        return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
+    }
 };
 
 // Works out the chart of a date text. Never throws: a conversion failure

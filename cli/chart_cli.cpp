@@ -196,8 +196,10 @@ std::array<int, 3> columns(const chart::Chart &c)
     return {c.totals[chart::Column1], c.totals[chart::Column2], c.totals[chart::Column3]};
 }
 
-void writeJson(Cursor &out, const Record &record)
+void writeJson(Output &text, const Record &record)
 {
+    // A cursor of the writer's own, which the compiler keeps in registers.
+    Cursor out(text, record.room());
     const chart::Chart &c = record.chart;
     const std::string_view dateText = record.dateText;
     const std::string_view row = record.row;
@@ -231,8 +233,10 @@ constexpr std::string_view kCsvHeader =
     "date,digits,row,w1,w2,w3,w4,count1,count2,count3,count4,count5,count6,count7,count8,count9,"
     "row1,row2,row3,column1,column2,column3,rising,falling,error\r\n";
 
-void writeCsv(Cursor &out, const Record &record)
+void writeCsv(Output &text, const Record &record)
 {
+    // A cursor of the writer's own, which the compiler keeps in registers.
+    Cursor out(text, record.room());
     const chart::Chart &c = record.chart;
     const std::string_view dateText = record.dateText;
     const std::string_view row = record.row;
@@ -260,8 +264,10 @@ void writeCsv(Cursor &out, const Record &record)
     out.put("\r\n");
 }
 
-void writeText(Cursor &out, const Record &record)
+void writeText(Output &text, const Record &record)
 {
+    // A cursor of the writer's own, which the compiler keeps in registers.
+    Cursor out(text, record.room());
     const chart::Chart &c = record.chart;
     const std::string_view dateText = record.dateText;
     const std::string_view row = record.row;
@@ -439,11 +445,10 @@ void Writer::write(Output &out, std::string_view dateText) const
     const chart::Chart c = chart::computeChart(dateText);
     chart::Chart::RowBuffer rowBuffer;
     const Record record{dateText, c, c.row(rowBuffer), c.errorMessage()};
-    Cursor cursor(out, record.room());
     switch (m_format) {
-    case Format::Text: writeText(cursor, record); break;
-    case Format::Json: writeJson(cursor, record); break;
-    case Format::Csv: writeCsv(cursor, record); break;
+    case Format::Text: writeText(out, record); break;
+    case Format::Json: writeJson(out, record); break;
+    case Format::Csv: writeCsv(out, record); break;
     }
 }
 

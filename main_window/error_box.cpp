@@ -1,15 +1,13 @@
 #include "error_box.h"
 
+#include "program_location.h"
 #include "program_paths.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QMessageBox>
 
 void showErrorBox(QWidget *parent, const QString &message)
 {
-    const QString executable = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
-    QMessageBox box(QMessageBox::Critical, applicationTitle(executable, nativeSeparators()),
+    QMessageBox box(QMessageBox::Critical, applicationTitle(platform::executablePath(), platform::pathSeparators()),
                     withFullStop(message), QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.setTextFormat(Qt::PlainText);

@@ -1,14 +1,5 @@
 #include "program_paths.h"
 
-QStringView nativeSeparators()
-{
-#ifdef Q_OS_WIN
-    return kWindowsSeparators;
-#else
-    return kPosixSeparators;
-#endif
-}
-
 namespace {
 
 qsizetype lastSeparator(const QString &path, QStringView separators)

@@ -3,11 +3,6 @@
 #include <QString>
 #include <QStringView>
 
-// Separators of a path on Windows ("\" and the drive's ":") and on POSIX.
-inline constexpr QStringView kWindowsSeparators = u"\\:";
-inline constexpr QStringView kPosixSeparators = u"/";
-QStringView nativeSeparators();
-
 // The folder part of a file's full path: cut after the last separator, and
 // without that separator unless it is a root's (C:\, \\, /).
 QString programDirectory(const QString &path, QStringView separators);

@@ -2,17 +2,14 @@
 #include "ui_tform1.h"
 
 #include "access_keys.h"
-#include "chart/date_text.h"
 #include "desktop_placement.h"
 #include "error_box.h"
 #include "program_globals.h"
+#include "program_location.h"
 #include "program_paths.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QDir>
 #include <QHeaderView>
-#include <QLocale>
 #include <QTableWidget>
 
 namespace {
@@ -40,19 +37,9 @@ void setCaption(QLabel *label, const QString &text)
 
 } // namespace
 
-TForm1::DateTextSource systemDateText()
-{
-#ifdef Q_OS_WIN
-    return [](QDate date) { return QLocale::system().toString(date, QLocale::ShortFormat).toStdString(); };
-#else
-    return [](QDate date) {
-        return chart::DatePattern::dayMonthYear().format({date.year(), date.month(), date.day()});
-    };
-#endif
-}
-
 TForm1::TForm1(QWidget *parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), m_dateText(systemDateText())
+    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()),
+      m_dateText([this](QDate date) { return m_dateFormat.format(date); })
 {
     ui->setupUi(this);
     for (int i = 0; i < static_cast<int>(m_startTexts.size()); ++i) {
@@ -91,8 +78,7 @@ QMenu *TForm1::menu(const char *name) const
 void TForm1::FormCreate()
 {
     VersionText = QStringLiteral("1.1");
-    ProgramDir = programDirectory(QDir::toNativeSeparators(QCoreApplication::applicationFilePath()),
-                                  nativeSeparators());
+    ProgramDir = programDirectory(platform::executablePath(), platform::pathSeparators());
     sizeCells(ui->StringGrid1);
     sizeCells(ui->matr);
     for (int digit = 1; digit <= 9; ++digit)
@@ -188,15 +174,13 @@ void TForm1::closeEvent(QCloseEvent *event)
         m_aboutBox->hide();
 }
 
-void TForm1::changeEvent(QEvent *event)
+bool TForm1::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
 {
-#ifdef Q_OS_WIN
     // The user's regional settings changed: the next date change uses the
     // new short date format.
-    if (event->type() == QEvent::LocaleChange)
-        m_dateText = systemDateText();
-#endif
-    QMainWindow::changeEvent(event);
+    if (UserDateFormat::isSettingsChange(eventType, message))
+        m_dateFormat.reload();
+    return QMainWindow::nativeEvent(eventType, message, result);
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)

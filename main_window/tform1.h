@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart/chart.h"
+#include "user_date_format.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -24,7 +25,8 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Turns the picked date into the text that the chart is drawn from.
+    // Turns the picked date into the text that the chart is drawn from; by
+    // default the user's short date format.
     using DateTextSource = std::function<std::string(QDate)>;
 
     explicit TForm1(QWidget *parent = nullptr);
@@ -38,9 +40,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
     void FormCreate();
@@ -53,12 +55,9 @@ private:
     void restoreStartTexts(const std::vector<chart::DisplayUpdate> &written);
 
     std::unique_ptr<Ui::TForm1> ui;
+    UserDateFormat m_dateFormat;
     DateTextSource m_dateText;
     QPointer<QWidget> m_aboutBox;
     std::array<QString, 11> m_startTexts; // by chart::Output
     bool m_shown = false;
 };
-
-// The date text in the user's short date format: the system's regional
-// settings where there are such (Windows), day.month.year elsewhere.
-TForm1::DateTextSource systemDateText();

@@ -1,6 +1,7 @@
 #include "reference_menus.h"
 
 #include "program_globals.h"
+#include "program_location.h"
 #include "run_notepad.h"
 #include "tform1.h"
 
@@ -20,11 +21,7 @@ QString qstring(std::string_view text)
 
 QString referencePath(const QString &programDir, std::string_view tail)
 {
-    QString path = qstring(tail);
-#ifndef Q_OS_WIN
-    path.replace(u'\\', u'/');
-#endif
-    return programDir + path;
+    return programDir + platform::systemPathTail(qstring(tail));
 }
 
 ReferenceMenus::ReferenceMenus(TForm1 *form) : QObject(form)

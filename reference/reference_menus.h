@@ -26,6 +26,6 @@ private:
     static void open(std::string_view tail);
 };
 
-// ProgramDir followed directly by a catalogue tail, with the tail's "\"
-// turned into the system's separator; nothing verified or normalised.
+// ProgramDir followed directly by a catalogue tail, in the system's
+// notation; nothing verified or normalised.
 QString referencePath(const QString &programDir, std::string_view tail);

@@ -1,3 +1,4 @@
+#include "program_location.h"
 #include "program_paths.h"
 
 #include <QTest>
@@ -38,7 +39,7 @@ void ProgramPathsTest::programDirectory()
     QFETCH(QString, path);
     QFETCH(bool, windows);
     QFETCH(QString, directory);
-    QCOMPARE(::programDirectory(path, windows ? kWindowsSeparators : kPosixSeparators), directory);
+    QCOMPARE(::programDirectory(path, windows ? platform::kWindowsSeparators : platform::kPosixSeparators), directory);
 }
 
 void ProgramPathsTest::applicationTitle_data()
@@ -59,7 +60,7 @@ void ProgramPathsTest::applicationTitle()
     QFETCH(QString, path);
     QFETCH(bool, windows);
     QFETCH(QString, title);
-    QCOMPARE(::applicationTitle(path, windows ? kWindowsSeparators : kPosixSeparators), title);
+    QCOMPARE(::applicationTitle(path, windows ? platform::kWindowsSeparators : platform::kPosixSeparators), title);
 }
 
 void ProgramPathsTest::withFullStop_data()

@@ -1,6 +1,7 @@
 #include "program_globals.h"
 #include "reference_menus.h"
 #include "run_notepad.h"
+#include "text_viewer.h"
 #include "tform1.h"
 
 #include <QAction>
@@ -243,7 +244,7 @@ void ReferenceMenusTest::commandLineSplit()
     QFETCH(QString, commandLine);
     QFETCH(QString, program);
     QFETCH(QString, argument);
-    const viewer::CommandLine parts = viewer::split(commandLine);
+    const platform::CommandLine parts = platform::splitCommandLine(commandLine);
     QCOMPARE(parts.program, program);
     QCOMPARE(parts.argument, argument);
 }
@@ -253,10 +254,10 @@ void ReferenceMenusTest::pathLookupSkipsRelativeFolders()
     installStandIn();
     const QString bin = m_dir.filePath(QStringLiteral("bin"));
     QDir::setCurrent(bin);
-    QCOMPARE(viewer::findOnPath(QStringLiteral("notepad"), QStringLiteral(":.:bin")), QString());
-    QCOMPARE(viewer::findOnPath(QStringLiteral("notepad"), QStringLiteral("/nonexistent:") + bin),
+    QCOMPARE(platform::findOnPath(QStringLiteral("notepad"), QStringLiteral(":.:bin"), u':'), QString());
+    QCOMPARE(platform::findOnPath(QStringLiteral("notepad"), QStringLiteral("/nonexistent:") + bin, u':'),
              bin + QStringLiteral("/notepad"));
-    QCOMPARE(viewer::findOnPath(QStringLiteral("record"), m_dir.path()), QString()); // not a program
+    QCOMPARE(platform::findOnPath(QStringLiteral("record"), m_dir.path(), u':'), QString()); // not a program
 }
 
 QTEST_MAIN(ReferenceMenusTest)

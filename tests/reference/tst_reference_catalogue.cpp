@@ -162,24 +162,49 @@ void ReferenceCatalogueTest::everyTextIsShipped()
     }
 }
 
+// The whole document: its title, a table of contents, the theory, then every
+// other text in menu order, each under its own heading alone.
 void ReferenceCatalogueTest::wholeDocumentHoldsEveryText()
 {
     const QDir data(QStringLiteral(VIRDANA_DATA_DIR));
     QFile whole(data.filePath(QStringLiteral("vrd.txt")));
     QVERIFY(whole.open(QIODevice::ReadOnly));
     const QString document = QString::fromUtf8(whole.readAll());
-    qsizetype position = 0;
+
+    const QString theoryTail = QStringLiteral("\\data\\th.txt");
+    QStringList tails{theoryTail};
     for (const CatalogueEntry &entry : ReferenceCatalogue) {
-        if (entry.isSubmenu || entry.tail == reference::kWholeDocumentTail)
-            continue;
-        QFile file(data.filePath(q(reference::fileName(entry.tail))));
+        if (!entry.isSubmenu && entry.tail != reference::kWholeDocumentTail && q(entry.tail) != theoryTail)
+            tails << q(entry.tail);
+    }
+    QCOMPARE(tails.size(), 57);
+
+    QVERIFY(document.startsWith(QStringLiteral("Вирдана. Справочник по квадрату Пифагора\n")));
+    qsizetype contents = document.indexOf(QStringLiteral("\nСодержание\n"));
+    QVERIFY(contents > 0);
+    qsizetype position = contents;
+    qsizetype firstSection = -1;
+    for (const QString &tail : tails) {
+        QFile file(data.filePath(tail.mid(tail.lastIndexOf(u'\\') + 1)));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll()).trimmed();
-        const qsizetype found = document.indexOf(text, position);
-        QVERIFY2(found > position, qPrintable(file.fileName())); // present, and in menu order
-        QVERIFY(document.lastIndexOf(q(entry.caption), found) > position);
-        position = found + text.size();
+        const QString heading = text.section(u'\n', 0, 0);
+        const QString body = text.section(u'\n', 1).trimmed();
+        QVERIFY2(!body.isEmpty(), qPrintable(file.fileName()));
+
+        contents = document.indexOf(QStringLiteral("\n    ") + heading + u'\n', contents);
+        QVERIFY2(contents > 0, qPrintable(file.fileName())); // listed, and in order
+
+        // One heading and its underline, then the text without its own heading.
+        const QString section = u'\n' + heading + u'\n' + QString(heading.size(), u'=') + QStringLiteral("\n\n") + body + u'\n';
+        const qsizetype found = document.indexOf(section, position);
+        QVERIFY2(found > position, qPrintable(file.fileName())); // present, and in order
+        if (firstSection < 0)
+            firstSection = found;
+        position = found + section.size();
     }
+    QVERIFY(contents < firstSection); // the whole table of contents comes first
+    QCOMPARE(document.size(), position);
 }
 
 QTEST_GUILESS_MAIN(ReferenceCatalogueTest)

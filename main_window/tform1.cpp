@@ -7,6 +7,7 @@
 #include "program_globals.h"
 #include "program_location.h"
 #include "program_paths.h"
+#include "window_border.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -48,7 +49,7 @@ TForm1::TForm1(QWidget *parent)
     }
     for (QLabel *caption : ui->centralWidget->findChildren<QLabel *>())
         caption->adjustSize();
-    setFixedSize(sizeHint());
+    platform::setSingleFixedBorder(this, sizeHint());
 
     connect(ui->Date, &DatePicker::userDateChanged, this, &TForm1::DateChange);
     connect(ui->N2, &QAction::triggered, this, &TForm1::N2Click);
@@ -180,6 +181,8 @@ bool TForm1::nativeEvent(const QByteArray &eventType, void *message, qintptr *re
     // new short date format.
     if (UserDateFormat::isSettingsChange(eventType, message))
         m_dateFormat.reload();
+    if (platform::singleFixedBorderEvent(eventType, message, result))
+        return true;
     return QMainWindow::nativeEvent(eventType, message, result);
 }
 

@@ -24,3 +24,7 @@ TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils pyth
 # What the Windows build adds: the mingw-w64 cross compiler and resource
 # compiler, and apt's source tools for Qt's source package.
 WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev xz-utils zip)
+# What the Windows tests add: wine to run the programs, an X server with a
+# window manager for their windows, and the locales wine takes its regional
+# settings from.
+WINDOWS_TEST_PACKAGES=(wine wine64 xvfb xauth openbox x11-utils xdotool locales unzip)

@@ -30,8 +30,8 @@ install_missing() {
     echo "Installing ${missing[*]} and what they need (minutes on a fresh system)"
     local log
     log=$(mktemp "${TMPDIR:-/tmp}/virdana-apt.XXXXXX")
-    if apt_with_progress "$log" update \
-        && apt_with_progress "$log" install -y --no-install-recommends "${missing[@]}"; then
+    if apt_with_progress "$log" "Updating the package lists" update \
+        && apt_with_progress "$log" Downloading install -y --no-install-recommends "${missing[@]}"; then
         rm -f "$log"
         return 0
     fi
@@ -47,37 +47,48 @@ may_sudo() {
     id -nG | grep -qwE 'sudo|admin|wheel'
 }
 
-# Runs apt-get with the arguments after LOG as root (the caller's as_root),
-# non-interactively, with its output in LOG and its progress on one line.
+# Runs apt-get as root (the caller's as_root), non-interactively, with its
+# output in LOG and its progress on screen.
+# Usage: apt_with_progress LOG DOWNLOAD-LABEL APT-GET-ARGUMENTS...
 apt_with_progress() {
-    local log=$1
-    shift
+    local log=$1 download_label=$2
+    shift 2
     echo "apt-get $*" >>"$log"
     "${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get -q -o APT::Status-Fd=1 "$@" 2>&1 \
-        | show_apt_progress "$log"
+        | show_apt_progress "$log" "$download_label"
     return "${PIPESTATUS[0]}"
 }
 
-# Reads apt-get's output with its status lines; writes what it downloads and
-# how far it has come, on one changing line on a terminal, else every tenth.
+# Reads apt-get's output with its status lines. Shows the sizes it states
+# and each step's progress: on a terminal one line per step that counts up,
+# elsewhere a line at every tenth. Everything else goes to LOG.
+# Usage: show_apt_progress LOG DOWNLOAD-LABEL
 show_apt_progress() {
-    local log=$1
+    local log=$1 download_label=$2
     local line step percent shown=""
     while IFS= read -r line; do
         case $line in
             dlstatus:* | pmstatus:*)
-                [ "${line%%:*}" = dlstatus ] && step=Downloading || step=Installing
+                [ "${line%%:*}" = dlstatus ] && step=$download_label || step=Installing
                 percent=${line#*:*:}
                 percent=${percent%%[.:]*}
+                # Nothing yet at 0 %: apt states the sizes just after it.
+                [ "$percent" -gt 0 ] 2>/dev/null || continue
                 if [ -t 1 ]; then
+                    [ "$step: $percent" = "$shown" ] && continue
+                    [ -n "$shown" ] && [ "${shown%: *}" != "$step" ] && echo
                     printf '\r%s: %3d%%' "$step" "$percent"
-                    shown=yes
-                elif [ "$step $((percent / 10))" != "$shown" ]; then
+                    shown="$step: $percent"
+                elif [ "$step: $((percent / 10))" != "$shown" ]; then
                     echo "$step: $percent%"
-                    shown="$step $((percent / 10))"
+                    shown="$step: $((percent / 10))"
                 fi
                 ;;
-            "Need to get "* | "After this operation, "*)
+            "Need to get "* | "After this operation, "* | "Fetched "*)
+                if [ -t 1 ] && [ -n "$shown" ]; then
+                    echo
+                    shown=""
+                fi
                 echo "$line" | tee -a "$log"
                 ;;
             *) echo "$line" >>"$log" ;;

@@ -5,7 +5,7 @@
 # password, or as a member of the sudo group (sudo then asks for the
 # password). Anyone else gets one line that says what to run as root.
 # apt's own output goes to a log, shown only if apt fails; what remains on
-# screen is the size of the download and one line of progress.
+# screen is the sizes apt states and one line of progress for each step.
 install_missing() {
     local missing=()
     local package

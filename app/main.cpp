@@ -7,14 +7,50 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "virdana.xpm"
+
+namespace {
+
+// Without a display Qt warns, then aborts with advice to reinstall, which
+// sends the user the wrong way. While the application object connects,
+// this handler watches for the display failure and turns it into one line
+// and status 1; every other message goes on as before.
+QtMessageHandler previousMessageHandler = nullptr;
+bool displayUnreachable = false;
+
+void reportMissingDisplay(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (qstrcmp(context.category, "qt.qpa.xcb") == 0
+        && message.startsWith(QLatin1String("could not connect to display"))) {
+        displayUnreachable = true;
+        return;
+    }
+    if (!displayUnreachable) {
+        previousMessageHandler(type, context, message);
+        return;
+    }
+    // What follows the failure is Qt's plugin warning and its fatal error.
+    if (type == QtFatalMsg) {
+        std::fputs("virdana: нет дисплея, запустите программу в графическом сеансе"
+                   " / no display: start the program in a graphical session\n",
+                   stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     // The program takes no command-line options, not even the toolkit's.
     (void)argc;
     int toolkitArgc = 1;
+    previousMessageHandler = qInstallMessageHandler(reportMissingDisplay);
     QApplication application(toolkitArgc, argv);
+    qInstallMessageHandler(previousMessageHandler);
     QApplication::setStyle(new ProgramStyle);
     // Compiled in: reading an image file would load every image plugin.
     QApplication::setWindowIcon(QIcon(QPixmap(virdana_xpm)));

@@ -7,11 +7,11 @@
 #include "error_box.h"
 #include "program_globals.h"
 #include "program_paths.h"
+#include "string_grid.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QHeaderView>
 #include <QLocale>
 #include <QTableWidget>
 
@@ -25,10 +25,10 @@ void setCell(QTableWidget *grid, chart::Cell cell, const QString &text)
         grid->setItem(cell.row, cell.column, new QTableWidgetItem(text));
 }
 
-void sizeCells(QTableWidget *grid)
+void sizeCells(StringGrid *grid)
 {
-    grid->horizontalHeader()->setDefaultSectionSize(grid->width() / 3 - 2);
-    grid->verticalHeader()->setDefaultSectionSize(grid->height() / 3 - 2);
+    grid->setDefaultColWidth(grid->width() / 3 - 2);
+    grid->setDefaultRowHeight(grid->height() / 3 - 2);
 }
 
 // Labels size themselves to their text, as the layout's captions were sized.

@@ -126,6 +126,7 @@ void TForm1Test::startUpState()
     QCOMPARE(picker()->date(), QDate(2000, 1, 1));
     QCOMPARE(picker()->text(), QStringLiteral("1 января 2000 г."));
     QVERIFY(picker()->calendarPopup());
+    QCOMPARE(picker()->accessibleName(), QStringLiteral("Дата рождения"));
     QCOMPARE(QApplication::focusWidget(), picker());
     QCOMPARE(label("Label1")->text(), QStringLiteral("???"));
     QCOMPARE(label("Label2")->text(), QStringLiteral("???"));

@@ -33,7 +33,9 @@ stop() {
 trap stop EXIT
 
 # Xvfb picks a free display itself and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+# The screen is black (-br), so that a window not yet painted shows black;
+# the server stays up between clients (-noreset), for one client after another.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -noreset -nolisten tcp \
     3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do

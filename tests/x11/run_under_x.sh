@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Runs a program on a real X server: Xvfb on a free display, with the openbox
-# window manager when --window-manager is given, and the Qt xcb platform.
-# Stops both afterwards and exits with the program's status.
+# window manager when --window-manager is given, the Qt xcb platform, and a
+# D-Bus session bus of its own, as in a desktop session. Stops them all
+# afterwards and exits with the program's status.
 #
 #   run_under_x.sh [--window-manager] PROGRAM [ARGUMENT...]
 set -u
@@ -15,9 +16,9 @@ if [ "${1:-}" = --window-manager ]; then
 fi
 [ $# -ge 1 ] || { echo "usage: $0 [--window-manager] PROGRAM [ARGUMENT...]" >&2; exit 2; }
 
-for tool in Xvfb $([ $with_wm = 1 ] && echo openbox); do
+for tool in Xvfb dbus-run-session $([ $with_wm = 1 ] && echo openbox); do
     command -v "$tool" >/dev/null || {
-        echo "$tool is not installed (Debian packages xvfb and openbox; scripts/test installs them)" >&2
+        echo "$tool is not installed (Debian packages xvfb, dbus-daemon and openbox; scripts/test installs them)" >&2
         exit 1
     }
 done
@@ -54,7 +55,7 @@ if [ $with_wm = 1 ]; then
     wm_pid=$!
 fi
 
-"$@"
+dbus-run-session -- "$@"
 status=$?
 if [ $with_wm = 1 ] && ! kill -0 "$wm_pid" 2>/dev/null; then
     echo "openbox ended early:" >&2

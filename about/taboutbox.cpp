@@ -42,6 +42,9 @@ void TAboutBox::showEvent(QShowEvent *event)
     }
     QDialog::showEvent(event);
     ui->OKButton->setFocus();
+    // Shown, the box takes the keyboard, whether or not a window manager
+    // would hand it over.
+    activateWindow();
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent *event)

@@ -1,17 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Whole programs, each started as a user would start it:
 //  - virdana-chart --format json over 1900..2099, beside cat of its own
 //    saved output;
-//  - the program's start-up until its main window is first painted, and its
-//    peak memory, beside a bare Qt Widgets window program built the same way.
+//  - the program on an X server (the xcb platform, as on a Linux desktop)
+//    until its main window is first painted, and its peak memory by then,
+//    beside a bare Qt window with a menu bar, the two started in turn in one
+//    loop. Both are watched from outside: the benchmark sees the window
+//    mapped and then its first pixels on the server, and ends the program.
+//    Run it on an X server of its own: tests/x11/run_under_x.sh.
 #include <benchmark/benchmark.h>
 
+#include <xcb/xcb.h>
+
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,8 +39,21 @@ struct Finished {
     long peakKiB = 0;
 };
 
-// Runs a program with its output to a file (or /dev/null) and waits for it.
-Finished runProgram(const std::vector<std::string> &argv, const char *output, const std::vector<std::string> &extraEnv = {})
+char **environmentWith(const std::vector<std::string> &extra, std::vector<std::string> &storage,
+                       std::vector<char *> &pointers)
+{
+    storage = extra;
+    for (char **e = environ; *e; ++e)
+        storage.emplace_back(*e);
+    pointers.clear();
+    for (std::string &e : storage)
+        pointers.push_back(e.data());
+    pointers.push_back(nullptr);
+    return pointers.data();
+}
+
+// Starts a program with its output to a file (or /dev/null); 0 if it failed.
+pid_t startProgram(const std::vector<std::string> &argv, const char *output, const std::vector<std::string> &extraEnv)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -34,24 +62,31 @@ Finished runProgram(const std::vector<std::string> &argv, const char *output, co
     for (const std::string &arg : argv)
         args.push_back(const_cast<char *>(arg.c_str()));
     args.push_back(nullptr);
-    std::vector<std::string> envStrings(extraEnv);
-    for (char **e = environ; *e; ++e)
-        envStrings.emplace_back(*e);
+    std::vector<std::string> envStorage;
     std::vector<char *> env;
-    for (std::string &e : envStrings)
-        env.push_back(e.data());
-    env.push_back(nullptr);
-
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), env.data());
+    const int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(),
+                                    environmentWith(extraEnv, envStorage, env));
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return {};
+    return spawned == 0 ? pid : 0;
+}
+
+Finished waitFor(pid_t pid, bool killed = false)
+{
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid)
         return {};
-    return {WIFEXITED(status) && WEXITSTATUS(status) == 0, usage.ru_maxrss};
+    const bool ok = killed ? WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL
+                           : WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return {ok, usage.ru_maxrss};
+}
+
+// Runs a program with its output to a file (or /dev/null) and waits for it.
+Finished runProgram(const std::vector<std::string> &argv, const char *output)
+{
+    const pid_t pid = startProgram(argv, output, {});
+    return pid ? waitFor(pid) : Finished{};
 }
 
 const std::string kRangeOutput = std::string(VIRDANA_BENCH_DIR) + "/range.jsonl";
@@ -81,26 +116,158 @@ void BM_CatSavedOutput(benchmark::State &state)
 }
 BENCHMARK(BM_CatSavedOutput)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Started with a probe that ends the program right after its first paint.
-void startUp(benchmark::State &state, const char *program)
-{
-    const std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen",
-                                          std::string("LD_PRELOAD=") + VIRDANA_FIRST_PAINT_PROBE};
-    long peak = 0;
-    for (auto _ : state) {
-        const Finished run = runProgram({program}, "/dev/null", env);
-        if (!run.ok)
-            state.SkipWithError("the program did not start and end cleanly");
-        peak = std::max(peak, run.peakKiB);
+using Clock = std::chrono::steady_clock;
+
+template <typename T>
+using XReply = std::unique_ptr<T, decltype(&std::free)>;
+
+// The X server the programs show their windows on, watched for new windows.
+class XServer {
+public:
+    XServer() : m_connection(xcb_connect(nullptr, nullptr))
+    {
+        if (xcb_connection_has_error(m_connection))
+            return;
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        const uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &events);
+        xcb_flush(m_connection);
+        m_ok = true;
     }
-    state.counters["peak_KiB"] = static_cast<double>(peak);
+    ~XServer() { xcb_disconnect(m_connection); }
+    XServer(const XServer &) = delete;
+    XServer &operator=(const XServer &) = delete;
+
+    bool ok() const { return m_ok; }
+
+    // The next top-level window mapped, when it comes within the time.
+    std::optional<xcb_window_t> nextMappedWindow(Clock::time_point deadline)
+    {
+        while (true) {
+            XReply<xcb_generic_event_t> event(xcb_poll_for_event(m_connection), &std::free);
+            if (!event) {
+                // Sleep until the server has something to say: the programs
+                // measured need the processors more than the watcher does.
+                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+                if (left.count() <= 0 || xcb_connection_has_error(m_connection))
+                    return std::nullopt;
+                pollfd server{xcb_get_file_descriptor(m_connection), POLLIN, 0};
+                poll(&server, 1, static_cast<int>(left.count()));
+                continue;
+            }
+            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+                const auto *map = reinterpret_cast<const xcb_map_notify_event_t *>(event.get());
+                if (!map->override_redirect)
+                    return map->window;
+            }
+        }
+    }
+
+    // Whether the middle of the window shows anything yet: a window is
+    // black until its program first paints it (Xvfb -br, no compositor).
+    bool painted(xcb_window_t window)
+    {
+        const XReply<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr), &std::free);
+        if (!geometry)
+            return false;
+        const XReply<xcb_get_image_reply_t> image(
+            xcb_get_image_reply(m_connection,
+                                xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window,
+                                              static_cast<int16_t>(geometry->width / 2),
+                                              static_cast<int16_t>(geometry->height / 2), 1, 1, 0x00ffffff),
+                                nullptr),
+            &std::free);
+        if (!image || xcb_get_image_data_length(image.get()) < 4)
+            return false;
+        uint32_t pixel = 0;
+        std::memcpy(&pixel, xcb_get_image_data(image.get()), sizeof pixel);
+        return (pixel & 0x00ffffff) != 0;
+    }
+
+private:
+    xcb_connection_t *m_connection;
+    xcb_window_t m_root = 0;
+    bool m_ok = false;
+};
+
+struct StartUp {
+    bool ok = false;
+    Clock::duration toFirstPaint{};
+    long peakKiB = 0;
+};
+
+// Starts a program on the X server, times it until its window is first
+// painted, and ends it there: what comes after is not start-up.
+StartUp startUp(XServer &x, const char *program)
+{
+    const Clock::time_point start = Clock::now();
+    const pid_t pid = startProgram({program}, "/dev/null", {"QT_QPA_PLATFORM=xcb"});
+    if (!pid)
+        return {};
+    const Clock::time_point deadline = start + std::chrono::seconds(20);
+    StartUp result;
+    if (const std::optional<xcb_window_t> window = x.nextMappedWindow(deadline)) {
+        while (Clock::now() < deadline) {
+            if (x.painted(*window)) {
+                result.toFirstPaint = Clock::now() - start;
+                result.ok = true;
+                break;
+            }
+            usleep(250);
+        }
+    }
+    kill(pid, SIGKILL);
+    const Finished finished = waitFor(pid, true);
+    result.ok = result.ok && finished.ok;
+    result.peakKiB = finished.peakKiB;
+    return result;
 }
 
-void BM_StartUpVirdana(benchmark::State &state) { startUp(state, VIRDANA_PROGRAM); }
-BENCHMARK(BM_StartUpVirdana)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_StartUpBareWindow(benchmark::State &state) { startUp(state, VIRDANA_BARE_WINDOW); }
-BENCHMARK(BM_StartUpBareWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Вирдана and the bare window in turn, each going first in every other
+// round, so that the machine's drift falls on both alike. The time is
+// Вирдана's; "ratio" is its time over the bare window's, "memory_ratio" its
+// peak memory over the bare window's.
+void BM_StartUpAgainstBareWindow(benchmark::State &state)
+{
+    XServer x;
+    if (!x.ok()) {
+        const char *display = std::getenv("DISPLAY");
+        state.SkipWithError(("no X server at DISPLAY=" + std::string(display ? display : "")
+                             + ": run it under tests/x11/run_under_x.sh").c_str());
+        return;
+    }
+    Clock::duration virdanaTime{}, bareTime{};
+    long virdanaPeak = 0, barePeak = 0;
+    bool virdanaFirst = true;
+    for (auto _ : state) {
+        StartUp virdana, bare;
+        if (virdanaFirst) {
+            virdana = startUp(x, VIRDANA_PROGRAM);
+            bare = startUp(x, VIRDANA_BARE_WINDOW);
+        } else {
+            bare = startUp(x, VIRDANA_BARE_WINDOW);
+            virdana = startUp(x, VIRDANA_PROGRAM);
+        }
+        virdanaFirst = !virdanaFirst;
+        if (!virdana.ok || !bare.ok) {
+            state.SkipWithError("a window did not come up and get painted");
+            return;
+        }
+        virdanaTime += virdana.toFirstPaint;
+        bareTime += bare.toFirstPaint;
+        virdanaPeak = std::max(virdanaPeak, virdana.peakKiB);
+        barePeak = std::max(barePeak, bare.peakKiB);
+        state.SetIterationTime(std::chrono::duration<double>(virdana.toFirstPaint).count());
+    }
+    const auto rounds = static_cast<double>(state.iterations());
+    state.counters["bare_ms"] = std::chrono::duration<double, std::milli>(bareTime).count() / rounds;
+    state.counters["ratio"] = static_cast<double>(virdanaTime.count()) / static_cast<double>(bareTime.count());
+    state.counters["peak_KiB"] = static_cast<double>(virdanaPeak);
+    state.counters["bare_peak_KiB"] = static_cast<double>(barePeak);
+    state.counters["memory_ratio"] = static_cast<double>(virdanaPeak) / static_cast<double>(barePeak);
+}
+BENCHMARK(BM_StartUpAgainstBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

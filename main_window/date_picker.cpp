@@ -1,5 +1,7 @@
 #include "date_picker.h"
 
+#include "date_picker_accessible.h"
+
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QPainter>
@@ -41,6 +43,8 @@ QDate clampedDate(int year, int month, int day)
 
 DatePicker::DatePicker(QWidget *parent) : QWidget(parent)
 {
+    static const bool accessible = (QAccessible::installFactory(&DatePickerAccessible::create), true);
+    Q_UNUSED(accessible);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setDisplayFormat(QStringLiteral("d MMMM yyyy"));
@@ -54,6 +58,7 @@ bool DatePicker::replaceDate(QDate date)
         return false;
     m_date = date;
     update();
+    DatePickerAccessible::announceValue(this);
     return true;
 }
 
@@ -163,6 +168,11 @@ QCalendarWidget *DatePicker::calendarWidget()
         connect(m_calendar, &QCalendarWidget::clicked, m_popup, &QWidget::hide);
     }
     return m_calendar;
+}
+
+bool DatePicker::calendarShown() const
+{
+    return m_popup && m_popup->isVisible();
 }
 
 void DatePicker::setCurrentSection(Section section)

@@ -41,6 +41,7 @@ public:
     void setCalendarPopup(bool enable) { m_calendarPopup = enable; }
     // The drop-down calendar, made on first use.
     QCalendarWidget *calendarWidget();
+    bool calendarShown() const;
 
     Section currentSection() const { return m_section; }
     void setCurrentSection(Section section);

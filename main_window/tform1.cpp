@@ -7,10 +7,10 @@
 #include "program_globals.h"
 #include "program_location.h"
 #include "program_paths.h"
+#include "string_grid.h"
 #include "window_border.h"
 
 #include <QCloseEvent>
-#include <QHeaderView>
 #include <QTableWidget>
 
 namespace {
@@ -23,10 +23,10 @@ void setCell(QTableWidget *grid, chart::Cell cell, const QString &text)
         grid->setItem(cell.row, cell.column, new QTableWidgetItem(text));
 }
 
-void sizeCells(QTableWidget *grid)
+void sizeCells(StringGrid *grid)
 {
-    grid->horizontalHeader()->setDefaultSectionSize(grid->width() / 3 - 2);
-    grid->verticalHeader()->setDefaultSectionSize(grid->height() / 3 - 2);
+    grid->setDefaultColWidth(grid->width() / 3 - 2);
+    grid->setDefaultRowHeight(grid->height() / 3 - 2);
 }
 
 // Labels size themselves to their text, as the layout's captions were sized.

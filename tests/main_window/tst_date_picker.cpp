@@ -1,5 +1,6 @@
 #include "date_picker.h"
 
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QSignalSpy>
 #include <QTest>
@@ -21,6 +22,7 @@ private slots:
     void wheelSteps();
     void clickSelectsField();
     void calendarPicksAndEscCloses();
+    void screenReaderSeesNameAndDate();
 
 private:
     DatePicker *m_picker = nullptr;
@@ -157,6 +159,25 @@ void DatePickerTest::calendarPicksAndEscCloses()
     QVERIFY(!calendar->isVisible());
     QCOMPARE(m_picker->date(), QDate(2000, 1, 8));
     QCOMPARE(spy.count(), 1);
+}
+
+void DatePickerTest::screenReaderSeesNameAndDate()
+{
+    m_picker->setAccessibleName(QStringLiteral("Дата рождения"));
+    m_picker->setDate(QDate(1985, 10, 5));
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(m_picker);
+    QVERIFY(reader);
+    QCOMPARE(reader->role(), QAccessible::ComboBox);
+    QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Дата рождения"));
+    QCOMPARE(reader->text(QAccessible::Value), QStringLiteral("5 октября 1985 г."));
+    QVERIFY(reader->state().focusable);
+    QVERIFY(reader->state().collapsed);
+
+    // Typed into, the value is the new date as shown.
+    QTest::keyClicks(m_picker, QStringLiteral("7"));
+    QCOMPARE(reader->text(QAccessible::Value), QStringLiteral("7 октября 1985 г."));
+    QTest::keyClick(m_picker, Qt::Key_F4);
+    QTRY_VERIFY(reader->state().expanded);
 }
 
 QTEST_MAIN(DatePickerTest)

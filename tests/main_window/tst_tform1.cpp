@@ -1,5 +1,6 @@
 #include "date_picker.h"
 #include "program_globals.h"
+#include "string_grid.h"
 #include "tform1.h"
 
 #include "chart/date_text.h"
@@ -125,6 +126,7 @@ void TForm1Test::startUpState()
     QCOMPARE(picker()->date(), QDate(2000, 1, 1));
     QCOMPARE(picker()->text(), QStringLiteral("1 января 2000 г."));
     QVERIFY(picker()->calendarPopup());
+    QCOMPARE(picker()->accessibleName(), QStringLiteral("Дата рождения"));
     QCOMPARE(QApplication::focusWidget(), picker());
     QCOMPARE(label("Label1")->text(), QStringLiteral("???"));
     QCOMPARE(label("Label2")->text(), QStringLiteral("???"));
@@ -132,9 +134,13 @@ void TForm1Test::startUpState()
     QCOMPARE(gridText(grid("matr")), QStringLiteral("- - - / - - - / - - -"));
     QCOMPARE(gridText(grid("StringGrid1")), QStringLiteral("1 4 7 / 2 5 8 / 3 6 9"));
     for (const char *name : {"matr", "StringGrid1"}) {
-        QTableWidget *g = grid(name);
-        QCOMPARE(g->columnWidth(0), 20);
-        QCOMPARE(g->rowHeight(2), 20);
+        auto *g = qobject_cast<StringGrid *>(grid(name));
+        QVERIFY(g);
+        // Cells of 20 pixels, each with its grid line.
+        QCOMPARE(g->defaultColWidth(), 20);
+        QCOMPARE(g->defaultRowHeight(), 20);
+        QCOMPARE(g->columnWidth(0), 21);
+        QCOMPARE(g->rowHeight(2), 21);
         QCOMPARE(g->editTriggers(), QAbstractItemView::NoEditTriggers);
         QCOMPARE(g->selectionMode(), QAbstractItemView::ContiguousSelection);
     }

@@ -16,6 +16,7 @@ class WindowsWindowTest : public QObject {
 private slots:
     void init();
     void cleanup();
+    void frameCentredOnVirtualDesktop();
     void borderRefusesDragging_data();
     void borderRefusesDragging();
     void maximiseStretchesOnlyTheStrip();
@@ -37,6 +38,17 @@ void WindowsWindowTest::cleanup()
 {
     delete m_form;
     m_form = nullptr;
+}
+
+void WindowsWindowTest::frameCentredOnVirtualDesktop()
+{
+    // The rule counts the window's frame, as the system draws it.
+    RECT frame;
+    QVERIFY(GetWindowRect(hwnd(), &frame));
+    const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    QCOMPARE(int(frame.left), qMax(0, (width - int(frame.right - frame.left)) / 2));
+    QCOMPARE(int(frame.top), qMax(0, (height - int(frame.bottom - frame.top)) / 2));
 }
 
 void WindowsWindowTest::borderRefusesDragging_data()

@@ -31,6 +31,10 @@ check_prefix() {
     [ "$(ls "$prefix/lib/virdana/data" | wc -l)" -eq 58 ] || fail "data/ does not hold the 58 texts"
     [ -s "$prefix/lib/virdana/data/vrd.txt" ] || fail "no whole document"
     [ -f "$prefix/share/icons/hicolor/32x32/apps/virdana.png" ] || fail "no icon"
+    local page
+    for page in virdana virdana-chart; do
+        gzip -t "$prefix/share/man/man1/$page.1.gz" || fail "no manual page $page(1)"
+    done
     local entry="$prefix/share/applications/virdana.desktop"
     desktop-file-validate "$entry" || fail "desktop entry does not validate"
 

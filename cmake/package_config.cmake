@@ -1,0 +1,8 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Read by cpack before it makes the package.
+include(${CPACK_VIRDANA_SOURCE_DIR}/cmake/package_maintainer.cmake)
+virdana_package_maintainer(${CPACK_VIRDANA_SOURCE_DIR} CPACK_DEBIAN_PACKAGE_MAINTAINER)
+if(CPACK_DEBIAN_PACKAGE_MAINTAINER STREQUAL "")
+    message(FATAL_ERROR "Who makes the package? Set DEBFULLNAME and DEBEMAIL "
+        "(or git's user.name and user.email) and run cpack again.")
+endif()

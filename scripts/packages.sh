@@ -19,8 +19,10 @@ install_missing() {
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
     fonts-dejavu-core)
 # What the tests add: benchmarks, clang with its sanitizers and libFuzzer,
-# the desktop entry checker, and a JSON parser for the command-line tool.
-TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils python3)
+# the desktop entry checker, a JSON parser for the command-line tool, and
+# for the Debian package its dependency finder, lintian and debootstrap.
+TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils python3
+    dpkg-dev file lintian debootstrap)
 # What the Windows build adds: the mingw-w64 cross compiler and resource
 # compiler, and apt's source tools for Qt's source package.
 WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev xz-utils zip)

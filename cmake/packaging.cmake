@@ -16,6 +16,8 @@ foreach(page virdana.1 virdana-chart.1)
     list(APPEND manual_pages ${compressed})
 endforeach()
 add_custom_target(virdana_manual_pages ALL DEPENDS ${manual_pages})
+# Built with the program, so that an install right after building it finds them.
+add_dependencies(virdana virdana_manual_pages)
 install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_GENERATOR DEB)

@@ -52,7 +52,8 @@ quietly() {
 
 step "Making the package"
 if [ -z "${DEBEMAIL:-}" ] && [ -z "$(git -C "$source_dir" config user.email 2>/dev/null)" ]; then
-    # Nobody to sign it on this machine: the package made here is only tested.
+    # No one on this machine to name as its maintainer: this package is only
+    # tested, never handed out.
     export DEBFULLNAME="Virdana package test" DEBEMAIL="package-test@example.invalid"
 fi
 (cd "$build" && quietly cpack -G DEB -B "$work/package")
@@ -151,6 +152,8 @@ chmod 644 "$root/tmp/$deb"
 step "apt-get update"
 quietly in_root apt-get update
 step "apt-get install ./$deb, with its dependencies"
+# Without the recommended packages, which would bring GTK for Qt's platform
+# theme: what the package depends on must be enough by itself.
 quietly in_root env -C /tmp apt-get install -y --no-install-recommends "./$deb"
 [ "$(in_root dpkg-query -W -f='${db:Status-Abbrev}' virdana)" = "ii " ] || fail "virdana is not installed"
 step "Keeping the downloaded packages for the next run"
@@ -191,7 +194,7 @@ status=$(in_root dpkg-query -W -f='${db:Status-Abbrev}' virdana 2>/dev/null || t
 while read -r path; do
     [ -e "$root$path" ] || [ -L "$root$path" ] || continue
     if [ -d "$root$path" ] && [ ! -L "$root$path" ]; then
-        in_root dpkg-query -S "$path" >/dev/null 2>&1 || fail "left behind: the folder $path"
+        in_root dpkg-query -S "$path" </dev/null >/dev/null 2>&1 || fail "left behind: the folder $path"
     else
         fail "left behind: $path"
     fi

@@ -23,8 +23,6 @@ step() { echo "== $(date +%T) $*"; }
 
 [ "$(id -u)" -eq 0 ] || skip "making a Debian root takes root (debootstrap, chroot): run the tests as root to include this one"
 command -v debootstrap >/dev/null || skip "making a Debian root takes debootstrap: install the package debootstrap"
-unshare --mount --pid --fork true 2>/dev/null \
-    || skip "this machine does not let root make a mount namespace (unshare), which the root needs for /proc"
 for tool in cpack lintian dpkg-deb python3 flock; do
     command -v "$tool" >/dev/null || fail "no $tool"
 done
@@ -32,6 +30,13 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/virdana-package.XXXXXX")
 # Nothing is ever mounted in $work outside the short-lived namespaces below.
 trap 'rm -rf --one-file-system "$work"' EXIT
+
+# What a root takes that a container may withhold even from root.
+unshare --mount --pid --fork --mount-proc true 2>/dev/null \
+    || skip "this machine does not let root mount /proc in a namespace of its own (unshare), which the root needs"
+chroot / true 2>/dev/null || skip "this machine does not let root change its root folder (chroot)"
+mknod "$work/null" c 1 3 2>/dev/null || skip "this machine does not let root make device files (mknod), which debootstrap needs"
+rm -f "$work/null"
 root="$work/root"
 log="$work/log"
 

@@ -137,9 +137,11 @@ if [ ! -s "$base" ]; then
     step "Making a Debian 12 root with debootstrap from $mirror (once: it is kept in $cache)"
     mkdir "$root"
     quietly debootstrap --variant=minbase "$suite" "$root" "$mirror"
-    # With the package lists, which later runs only bring up to date.
+    # With the package lists, which later runs only bring up to date, and
+    # without debootstrap's downloaded packages.
     printf 'deb %s main\n' "${archives[@]}" > "$root/etc/apt/sources.list"
     quietly in_root apt-get update
+    quietly in_root apt-get clean
     tar -C "$root" --numeric-owner -cf "$base.partial" . && mv "$base.partial" "$base"
     rm -rf --one-file-system "$root"
 fi

@@ -27,7 +27,7 @@ for tool in cpack lintian dpkg-deb python3 flock; do
     command -v "$tool" >/dev/null || fail "no $tool"
 done
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/virdana-package.XXXXXX")
+work=$(mktemp -d -t virdana-package.XXXXXX)
 # Nothing is ever mounted in $work outside the short-lived namespaces below.
 trap 'rm -rf --one-file-system "$work"' EXIT
 

@@ -35,6 +35,8 @@ private slots:
     void cleanup();
 
     void layout();
+    void creditLineFitsItsLabel_data();
+    void creditLineFitsItsLabel();
     void openedTwiceShowsVersionOnce();
     void enterHidesEscDoesNot();
     void closeBoxOnlyHides();
@@ -80,9 +82,28 @@ void AboutBoxTest::layout()
     QCOMPARE(label("Version")->geometry(), QRect(5, 50, 361, 13));
     QVERIFY(label("Label1")->text().startsWith(QStringLiteral("Оригиналы текстовой информации: ")));
     QVERIFY(label("Comments")->wordWrap());
+    QCOMPARE(label("Label3")->text(), QStringLiteral("Свободная программа: GNU GPL версии 3 или новее."));
     auto *ok = m_box->findChild<QPushButton *>(QStringLiteral("OKButton"));
     QCOMPARE(ok->geometry(), QRect(168, 205, 75, 25));
     QVERIFY(ok->isDefault());
+}
+
+void AboutBoxTest::creditLineFitsItsLabel_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"ProductName", "Version", "Author", "Comments", "Label3", "Label1"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void AboutBoxTest::creditLineFitsItsLabel()
+{
+    // Each label is one line high: a longer text would be cut off, or
+    // wrapped onto a line out of sight.
+    QFETCH(QString, name);
+    const QLabel *line = m_box->findChild<QLabel *>(name);
+    QVERIFY(line);
+    QVERIFY(!line->text().isEmpty());
+    QVERIFY2(line->fontMetrics().horizontalAdvance(line->text()) <= line->width(), qPrintable(line->text()));
 }
 
 void AboutBoxTest::openedTwiceShowsVersionOnce()

@@ -1,6 +1,7 @@
 #include "chart_cli.h"
 
 #include "chart/chart.h"
+#include "chart_readings.h"
 
 #include <algorithm>
 #include <charconv>
@@ -77,15 +78,49 @@ private:
     char *m_p;
 };
 
+// Room enough for the reference texts of one chart, named either way: no
+// chart lists an item twice, and a digit's item comes with its sub-menu.
+constexpr std::size_t kReadingsRoom = [] {
+    std::size_t room = 64;
+    for (const reference::CatalogueEntry &entry : reference::ReferenceCatalogue)
+        room += entry.caption.size() + entry.tail.size() + 16;
+    return room;
+}();
+
+// The file names and the captions of the catalogue's items, made once.
+const std::string &readingCaption(reference::ItemIndex item)
+{
+    static const auto captions = [] {
+        std::array<std::string, std::size(reference::ReferenceCatalogue)> all;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (!reference::ReferenceCatalogue[i].isSubmenu)
+                all[i] = reference::readingCaption(i);
+        }
+        return all;
+    }();
+    return captions[item];
+}
+
+constexpr auto kFileNames = [] {
+    std::array<std::string_view, std::size(reference::ReferenceCatalogue)> names;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = reference::fileName(reference::ReferenceCatalogue[i].tail);
+    return names;
+}();
+
 // One date's chart with the texts every format writes of it.
 struct Record {
     std::string_view dateText;
     const chart::Chart &chart;
     std::string_view row;
     std::string error;
+    std::optional<reference::Readings> readings; // none for a failed chart
 
     // Room enough for any of the record's strings, escaped, and its numbers.
-    std::size_t room() const { return 6 * (dateText.size() + chart.digits.size() + row.size() + error.size()) + 512; }
+    std::size_t room() const
+    {
+        return 6 * (dateText.size() + chart.digits.size() + row.size() + error.size()) + 512 + kReadingsRoom;
+    }
 };
 
 // The length of the well-formed UTF-8 sequence at text[i], or 0.
@@ -226,7 +261,18 @@ void writeJson(Output &text, const Record &record)
     out.putInt(c.totals[chart::Rising]);
     out.put(",\"falling\":");
     out.putInt(c.totals[chart::Falling]);
-    out.put("}\n");
+    // The file names are plain ASCII: nothing to escape.
+    out.put(",\"texts\":[");
+    bool first = true;
+    for (const reference::ItemIndex item : *record.readings) {
+        if (!first)
+            out.put(',');
+        first = false;
+        out.put('"');
+        out.put(kFileNames[item]);
+        out.put('"');
+    }
+    out.put("]}\n");
 }
 
 constexpr std::string_view kCsvHeader =
@@ -306,6 +352,12 @@ void writeText(Output &text, const Record &record)
     for (const auto &[caption, total] : kCaptions) {
         out.put(caption);
         out.putInt(c.totals[total]);
+        out.put('\n');
+    }
+    out.put("Тексты:\n");
+    for (const reference::ItemIndex item : *record.readings) {
+        out.put("  ");
+        out.put(readingCaption(item));
         out.put('\n');
     }
     out.put('\n');
@@ -444,7 +496,7 @@ void Writer::write(Output &out, std::string_view dateText) const
 {
     const chart::Chart c = chart::computeChart(dateText);
     chart::Chart::RowBuffer rowBuffer;
-    const Record record{dateText, c, c.row(rowBuffer), c.errorMessage()};
+    const Record record{dateText, c, c.row(rowBuffer), c.errorMessage(), reference::chartReadings(c)};
     switch (m_format) {
     case Format::Text: writeText(out, record); break;
     case Format::Json: writeJson(out, record); break;
@@ -465,6 +517,8 @@ std::string_view usage()
            "                     d dd M MM yy yyyy, text in single quotes, other characters as they are\n"
            "  --help             this text\n"
            "\n"
+           "Each chart names the reference texts that apply to it, one per digit, then the rows,\n"
+           "columns and diagonals: their captions in text, their file names (\"texts\") in json.\n"
            "A date whose calculation fails is reported in the output; the exit status is 0.\n"
            "A bad argument is reported on standard error, with exit status 2.\n";
 }

@@ -65,21 +65,20 @@ void ReadingLinks::showChart(const chart::Chart &chart)
         mark(digit, readings ? std::optional((*readings)[digit]) : std::nullopt);
 }
 
-// Only the marked item is made checkable: an unmarked checkable item would
-// show an empty check box in some styles.
+// Only the marked item is checkable: an unmarked checkable item would show
+// an empty check box in some styles. An item is checked only while it is
+// checkable, so each change of a mark tells its menu once: the item loses or
+// gains checkable, and keeps its checked flag for the next time.
 void ReadingLinks::mark(std::size_t digit, std::optional<reference::ItemIndex> item)
 {
     if (m_marked[digit] == item)
         return;
-    if (m_marked[digit]) {
-        QAction *previous = m_items[*m_marked[digit]];
-        previous->setChecked(false);
-        previous->setCheckable(false);
-    }
+    if (m_marked[digit])
+        m_items[*m_marked[digit]]->setCheckable(false);
     if (item) {
         QAction *current = m_items[*item];
         current->setCheckable(true);
-        current->setChecked(true);
+        current->setChecked(true); // once, the first time it is marked
     }
     m_marked[digit] = item;
 }

@@ -87,8 +87,8 @@ constexpr std::size_t kReadingsRoom = [] {
     return room;
 }();
 
-// The file names and the captions of the catalogue's items, made once.
-const std::string &readingCaption(reference::ItemIndex item)
+// The captions of the catalogue's items as a reading names them, made once.
+const std::string &captionOf(reference::ItemIndex item)
 {
     static const auto captions = [] {
         std::array<std::string, std::size(reference::ReferenceCatalogue)> all;
@@ -101,6 +101,7 @@ const std::string &readingCaption(reference::ItemIndex item)
     return captions[item];
 }
 
+// The file names of the catalogue's items.
 constexpr auto kFileNames = [] {
     std::array<std::string_view, std::size(reference::ReferenceCatalogue)> names;
     for (std::size_t i = 0; i < names.size(); ++i)
@@ -357,7 +358,7 @@ void writeText(Output &text, const Record &record)
     out.put("Тексты:\n");
     for (const reference::ItemIndex item : *record.readings) {
         out.put("  ");
-        out.put(readingCaption(item));
+        out.put(captionOf(item));
         out.put('\n');
     }
     out.put('\n');

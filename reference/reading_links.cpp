@@ -7,6 +7,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTableWidget>
 #include <QToolTip>
@@ -46,6 +47,13 @@ ReadingLinks::ReadingLinks(TForm1 *form, const Items &items)
     m_matr->viewport()->installEventFilter(this);
     connect(m_matr, &QTableWidget::cellDoubleClicked, this, &ReadingLinks::openCell);
     connect(form, &TForm1::charted, this, &ReadingLinks::showChart);
+    // "Числа" and each digit's sub-menu, which show the marks.
+    QMenu *digits = form->menu("N3");
+    m_markMenus.push_back(digits);
+    for (QMenu *submenu : digits->findChildren<QMenu *>())
+        m_markMenus.push_back(submenu);
+    for (QMenu *menu : m_markMenus)
+        connect(menu, &QMenu::aboutToShow, this, &ReadingLinks::showMarks);
     // A click on a checkable item toggles it; only a marked item is
     // checkable, so each click leaves it checked again.
     for (QAction *item : m_items) {
@@ -58,11 +66,26 @@ ReadingLinks::ReadingLinks(TForm1 *form, const Items &items)
     }
 }
 
+// The marks are brought up to date when they can be seen: a change of a
+// menu item costs far more than the rest of this, and a date changes far
+// more often than the menus open.
 void ReadingLinks::showChart(const chart::Chart &chart)
 {
     const std::optional<reference::Readings> readings = reference::chartReadings(chart);
-    for (std::size_t digit = 0; digit < m_marked.size(); ++digit)
-        mark(digit, readings ? std::optional((*readings)[digit]) : std::nullopt);
+    for (std::size_t digit = 0; digit < m_applying.size(); ++digit)
+        m_applying[digit] = readings ? std::optional((*readings)[digit]) : std::nullopt;
+    for (const QMenu *menu : m_markMenus) {
+        if (menu->isVisible()) {
+            showMarks();
+            break;
+        }
+    }
+}
+
+void ReadingLinks::showMarks()
+{
+    for (std::size_t digit = 0; digit < m_applying.size(); ++digit)
+        mark(digit, m_applying[digit]);
 }
 
 // Only the marked item is checkable: an unmarked checkable item would show
@@ -90,7 +113,7 @@ std::optional<reference::ItemIndex> ReadingLinks::cellReading(int row, int colum
     const chart::Cell cell{column, row};
     for (int digit = 1; digit <= 9; ++digit) {
         if (chart::cellOfDigit(digit) == cell)
-            return m_marked[static_cast<std::size_t>(digit - 1)];
+            return m_applying[static_cast<std::size_t>(digit - 1)];
     }
     return std::nullopt;
 }

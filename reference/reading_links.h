@@ -9,9 +9,11 @@
 #include <iterator>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class QAction;
 class QLabel;
+class QMenu;
 class QTableWidget;
 class TForm1;
 
@@ -19,8 +21,8 @@ class TForm1;
 // double-click on a cell of the count grid, or Enter on its current cell,
 // opens the text for that digit's count; a double-click on a total or its
 // caption opens the text of that row, column or diagonal. Each opens
-// through its menu item, as a click on the item would. After each chart,
-// the digit item that applies is checked in each sub-menu of "Числа".
+// through its menu item, as a click on the item would. The digit item that
+// applies to the chart shown is checked in each sub-menu of "Числа".
 class ReadingLinks : public QObject {
     Q_OBJECT
 
@@ -35,6 +37,7 @@ protected:
 
 private:
     void showChart(const chart::Chart &chart);
+    void showMarks();
     void openCell(int row, int column);
     void mark(std::size_t digit, std::optional<reference::ItemIndex> item);
     // The item of the cell's digit, or none while the grid is empty.
@@ -44,7 +47,10 @@ private:
     QTableWidget *m_matr = nullptr;
     // The totals and their captions, with the item each opens.
     std::array<std::pair<QLabel *, reference::ItemIndex>, 16> m_totals{};
-    // The charted counts' items, by digit; none before the first chart and
-    // after a failed one.
+    // The items that apply to the chart shown, by digit; none before the
+    // first chart and after a failed one.
+    std::array<std::optional<reference::ItemIndex>, 9> m_applying{};
+    // The items marked, by digit, and the menus that show them.
     std::array<std::optional<reference::ItemIndex>, 9> m_marked{};
+    std::vector<QMenu *> m_markMenus;
 };

@@ -81,6 +81,7 @@ private slots:
     void totalsOpenTheirText();
     void marksFollowTheChart_data();
     void marksFollowTheChart();
+    void marksFollowAChartWhileShown();
     void clicksOnItemsKeepTheMarks();
     void singleClickAndWalkOpenNothing();
     void toolTipsNameTheReading();
@@ -90,8 +91,8 @@ private:
     void chart(const QString &dateText);
     // The files the stand-in viewer was started on, once `expected` came.
     QStringList opened(int expected);
-    // The data files of the checked items, in menu order.
-    QStringList markedFiles() const;
+    // The data files of the checked items, in menu order, with the menu open.
+    QStringList markedFiles();
     QTableWidget *matr() const { return m_form->findChild<QTableWidget *>(QStringLiteral("matr")); }
     DatePicker *picker() const { return m_form->findChild<DatePicker *>(QStringLiteral("Date")); }
     QPoint cellCentre(int digit) const;
@@ -165,8 +166,12 @@ QStringList ReadingLinksTest::opened(int expected)
     return files;
 }
 
-QStringList ReadingLinksTest::markedFiles() const
+QStringList ReadingLinksTest::markedFiles()
 {
+    // As "Числа" shows them.
+    QMenu *digits = m_form->menu("N3");
+    digits->popup(m_form->mapToGlobal(QPoint(0, 0)));
+    const auto closeMenu = qScopeGuard([digits] { digits->hide(); });
     QStringList files;
     for (const reference::CatalogueEntry &entry : reference::ReferenceCatalogue) {
         if (entry.isSubmenu)
@@ -308,6 +313,19 @@ void ReadingLinksTest::marksFollowTheChart()
     for (const QString &name : marked.split(u' ', Qt::SkipEmptyParts))
         expected << name + QStringLiteral(".txt");
     QCOMPARE(markedFiles(), expected);
+}
+
+void ReadingLinksTest::marksFollowAChartWhileShown()
+{
+    chart(QStringLiteral("05.10.1985"));
+    QMenu *ones = m_form->findChild<QMenu *>(QStringLiteral("N11"));
+    ones->popup(m_form->mapToGlobal(QPoint(0, 0)));
+    QAction *sixOrMore = m_form->findChild<QAction *>(QStringLiteral("N13"));
+    QVERIFY(sixOrMore->isChecked());
+    chart(QStringLiteral("22.02.2000"));
+    QVERIFY(!sixOrMore->isChecked());
+    QVERIFY(m_form->findChild<QAction *>(QStringLiteral("N48"))->isChecked());
+    ones->hide();
 }
 
 void ReadingLinksTest::clicksOnItemsKeepTheMarks()

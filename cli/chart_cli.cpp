@@ -60,6 +60,15 @@ public:
         text.copy(m_p, text.size());
         m_p += text.size();
     }
+    // The first `size` characters of a block copied whole: one fixed-size
+    // copy into the room made, which a record's room leaves space for.
+    template <std::size_t N>
+    void putBlock(const std::array<char, N> &block, std::size_t size)
+    {
+        std::memcpy(m_p, block.data(), N);
+        m_p += size;
+    }
+    void unput() { --m_p; }
     void putInt(int value)
     {
         // Counts and totals are mostly one or two digits.
@@ -101,11 +110,25 @@ const std::string &captionOf(reference::ItemIndex item)
     return captions[item];
 }
 
-// The file names of the catalogue's items.
-constexpr auto kFileNames = [] {
-    std::array<std::string_view, std::size(reference::ReferenceCatalogue)> names;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        names[i] = reference::fileName(reference::ReferenceCatalogue[i].tail);
+// Each item's file name as a JSON array lists it: in quotes, then a comma.
+// The names are plain ASCII, with nothing to escape. Kept in fixed blocks,
+// so that a record copies each whole block and moves on by its size.
+struct JsonArrayName {
+    std::array<char, 16> text{};
+    std::size_t size = 0;
+};
+
+constexpr auto kJsonArrayNames = [] {
+    std::array<JsonArrayName, std::size(reference::ReferenceCatalogue)> names{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string_view name = reference::fileName(reference::ReferenceCatalogue[i].tail);
+        JsonArrayName &entry = names[i];
+        entry.text[entry.size++] = '"';
+        for (const char c : name)
+            entry.text[entry.size++] = c;
+        entry.text[entry.size++] = '"';
+        entry.text[entry.size++] = ',';
+    }
     return names;
 }();
 
@@ -262,17 +285,10 @@ void writeJson(Output &text, const Record &record)
     out.putInt(c.totals[chart::Rising]);
     out.put(",\"falling\":");
     out.putInt(c.totals[chart::Falling]);
-    // The file names are plain ASCII: nothing to escape.
     out.put(",\"texts\":[");
-    bool first = true;
-    for (const reference::ItemIndex item : *record.readings) {
-        if (!first)
-            out.put(',');
-        first = false;
-        out.put('"');
-        out.put(kFileNames[item]);
-        out.put('"');
-    }
+    for (const reference::ItemIndex item : *record.readings)
+        out.putBlock(kJsonArrayNames[item].text, kJsonArrayNames[item].size);
+    out.unput(); // the last comma
     out.put("]}\n");
 }
 

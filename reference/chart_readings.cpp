@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart_readings.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace reference {
@@ -71,6 +72,40 @@ constexpr bool digitMenusComplete()
 }
 static_assert(digitMenusComplete(), "every digit has a characteristic and a last item \"... и более\"");
 
+constexpr ItemIndex resolve(const DigitItems &items, int count)
+{
+    if (count >= items.lastCount)
+        return items.byCount[static_cast<std::size_t>(items.lastCount)];
+    const ItemIndex item = items.byCount[static_cast<std::size_t>(count)];
+    return item != kNoItem ? item : items.characteristic;
+}
+
+// The rule worked out once for the counts up to one past the highest that
+// has an item: every higher count reads as that one.
+constexpr int kCountsResolved = 8;
+
+constexpr std::array<std::array<ItemIndex, kCountsResolved>, 9> makeReadingByCount()
+{
+    std::array<std::array<ItemIndex, kCountsResolved>, 9> table{};
+    for (std::size_t digit = 0; digit < table.size(); ++digit) {
+        for (int count = 0; count < kCountsResolved; ++count)
+            table[digit][static_cast<std::size_t>(count)] = resolve(kDigitItems[digit], count);
+    }
+    return table;
+}
+
+constexpr bool countsAllResolved()
+{
+    for (const DigitItems &items : kDigitItems) {
+        if (items.lastCount >= kCountsResolved - 1)
+            return false;
+    }
+    return true;
+}
+static_assert(countsAllResolved(), "a higher count than any item names reads as the last resolved one");
+
+constexpr std::array<std::array<ItemIndex, kCountsResolved>, 9> kReadingByCount = makeReadingByCount();
+
 constexpr bool inTotalMenus(const CatalogueEntry &entry)
 {
     for (const std::string_view menu : kTotalMenus) {
@@ -131,11 +166,8 @@ static_assert(totalItemsComplete(), "every row, column and diagonal has an item 
 
 ItemIndex digitReading(int digit, int count)
 {
-    const DigitItems &items = kDigitItems[static_cast<std::size_t>(digit - 1)];
-    if (count >= items.lastCount)
-        return items.byCount[static_cast<std::size_t>(items.lastCount)];
-    const ItemIndex item = count >= 0 ? items.byCount[static_cast<std::size_t>(count)] : kNoItem;
-    return item != kNoItem ? item : items.characteristic;
+    const auto &byCount = kReadingByCount[static_cast<std::size_t>(digit - 1)];
+    return byCount[static_cast<std::size_t>(std::clamp(count, 0, kCountsResolved - 1))];
 }
 
 ItemIndex totalReading(chart::TotalIndex total)
@@ -148,8 +180,8 @@ std::optional<Readings> chartReadings(const chart::Chart &chart)
     if (!chart.ok())
         return std::nullopt;
     Readings readings{};
-    for (int digit = 1; digit <= 9; ++digit)
-        readings[static_cast<std::size_t>(digit - 1)] = digitReading(digit, chart.counts[static_cast<std::size_t>(digit - 1)]);
+    for (std::size_t digit = 0; digit < 9; ++digit)
+        readings[digit] = kReadingByCount[digit][std::min<std::size_t>(chart.counts[digit], kCountsResolved - 1)];
     for (std::size_t i = 0; i < kTotalsInMenuOrder.size(); ++i)
         readings[9 + i] = kTotalsInMenuOrder[i];
     return readings;

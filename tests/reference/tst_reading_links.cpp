@@ -81,6 +81,7 @@ private slots:
     void totalsOpenTheirText();
     void marksFollowTheChart_data();
     void marksFollowTheChart();
+    void marksMoveNothing();
     void marksFollowAChartWhileShown();
     void clicksOnItemsKeepTheMarks();
     void singleClickAndWalkOpenNothing();
@@ -313,6 +314,27 @@ void ReadingLinksTest::marksFollowTheChart()
     for (const QString &name : marked.split(u' ', Qt::SkipEmptyParts))
         expected << name + QStringLiteral(".txt");
     QCOMPARE(markedFiles(), expected);
+}
+
+void ReadingLinksTest::marksMoveNothing()
+{
+    const auto layout = [this] {
+        QStringList geometry;
+        for (QMenu *submenu : m_form->menu("N3")->findChildren<QMenu *>()) {
+            geometry << submenu->objectName() + u' ' + QString::number(submenu->sizeHint().width()) + u'x'
+                            + QString::number(submenu->sizeHint().height());
+            for (QAction *item : submenu->actions()) {
+                const QRect rect = submenu->actionGeometry(item);
+                geometry << item->text() + u' ' + QString::number(rect.x()) + u',' + QString::number(rect.y()) + u' '
+                                + QString::number(rect.width()) + u'x' + QString::number(rect.height());
+            }
+        }
+        return geometry;
+    };
+    const QStringList before = layout();
+    chart(QStringLiteral("05.10.1985"));
+    QCOMPARE(markedFiles().size(), 9);
+    QCOMPARE(layout(), before);
 }
 
 void ReadingLinksTest::marksFollowAChartWhileShown()

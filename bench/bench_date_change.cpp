@@ -1,8 +1,10 @@
-// One user change of the date on the real main window, until every output
-// is written, beside the bare cost of writing the same texts into the same
-// widgets.
+// One user change of the date on the real main window, with its reference
+// menus as the program has them, until every output is written, beside the
+// bare cost of writing the same texts into the same widgets, and beside the
+// same window without its reference menus.
 #include "chart/chart.h"
 #include "date_picker.h"
+#include "reference_menus.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -40,6 +42,7 @@ std::vector<chart::DisplayUpdate> updatesOf(QDate date)
 void BM_DateChange(benchmark::State &state)
 {
     TForm1 form;
+    new ReferenceMenus(&form); // as the program has it: the check marks follow each chart
     form.show();
     auto *picker = form.findChild<DatePicker *>(QStringLiteral("Date"));
     picker->setDate(kEarlier);
@@ -115,6 +118,7 @@ void BM_DateChangeAgainstBare(benchmark::State &state)
 {
     using Clock = std::chrono::steady_clock;
     TForm1 form;
+    new ReferenceMenus(&form);
     TForm1 bareForm;
     form.show();
     bareForm.show();
@@ -154,6 +158,50 @@ void BM_DateChangeAgainstBare(benchmark::State &state)
     state.counters["bare_us"] = std::chrono::duration<double, std::micro>(bareTime).count() / state.iterations();
 }
 BENCHMARK(BM_DateChangeAgainstBare)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// What following the chart in the reference menus costs a date change: the
+// window as the program has it beside the same window without its reference
+// menus, changed in turn in one loop. The counter "ratio" is the first over
+// the second.
+void BM_DateChangeWithMenusAgainstWithout(benchmark::State &state)
+{
+    using Clock = std::chrono::steady_clock;
+    TForm1 withMenus;
+    new ReferenceMenus(&withMenus);
+    TForm1 without;
+    withMenus.show();
+    without.show();
+    DatePicker *pickers[2] = {withMenus.findChild<DatePicker *>(QStringLiteral("Date")),
+                              without.findChild<DatePicker *>(QStringLiteral("Date"))};
+    for (DatePicker *picker : pickers) {
+        picker->setDate(kEarlier);
+        picker->setCurrentSection(DatePicker::DaySection);
+    }
+    Clock::duration times[2]{};
+    bool up = true;
+    int first = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < 2; ++k) {
+            const int which = first ^ k;
+            const auto start = Clock::now();
+            QTest::keyClick(pickers[which], up ? Qt::Key_Up : Qt::Key_Down);
+            const auto took = Clock::now() - start;
+            times[which] += took;
+            if (which == 0)
+                state.SetIterationTime(std::chrono::duration<double>(took).count());
+        }
+        up = !up;
+        first ^= 1;
+        QCoreApplication::processEvents();
+    }
+    for (DatePicker *picker : pickers) {
+        if (picker->date() != kEarlier && picker->date() != kLater)
+            state.SkipWithError("the date went astray");
+    }
+    state.counters["ratio"] = static_cast<double>(times[0].count()) / static_cast<double>(times[1].count());
+    state.counters["without_us"] = std::chrono::duration<double, std::micro>(times[1]).count() / state.iterations();
+}
+BENCHMARK(BM_DateChangeWithMenusAgainstWithout)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "chart_cli.h"
 
 #include "chart/chart.h"
+#include "chart_readings.h"
 
 #include <algorithm>
 #include <charconv>
@@ -59,6 +60,15 @@ public:
         text.copy(m_p, text.size());
         m_p += text.size();
     }
+    // The first `size` characters of a block copied whole: one fixed-size
+    // copy into the room made, which a record's room leaves space for.
+    template <std::size_t N>
+    void putBlock(const std::array<char, N> &block, std::size_t size)
+    {
+        std::memcpy(m_p, block.data(), N);
+        m_p += size;
+    }
+    void unput() { --m_p; }
     void putInt(int value)
     {
         // Counts and totals are mostly one or two digits.
@@ -77,15 +87,64 @@ private:
     char *m_p;
 };
 
+// Room enough for the reference texts of one chart, named either way: no
+// chart lists an item twice, and a digit's item comes with its sub-menu.
+constexpr std::size_t kReadingsRoom = [] {
+    std::size_t room = 64;
+    for (const reference::CatalogueEntry &entry : reference::ReferenceCatalogue)
+        room += entry.caption.size() + entry.tail.size() + 16;
+    return room;
+}();
+
+// The captions of the catalogue's items as a reading names them, made once.
+const std::string &captionOf(reference::ItemIndex item)
+{
+    static const auto captions = [] {
+        std::array<std::string, std::size(reference::ReferenceCatalogue)> all;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (!reference::ReferenceCatalogue[i].isSubmenu)
+                all[i] = reference::readingCaption(i);
+        }
+        return all;
+    }();
+    return captions[item];
+}
+
+// Each item's file name as a JSON array lists it: in quotes, then a comma.
+// The names are plain ASCII, with nothing to escape. Kept in fixed blocks,
+// so that a record copies each whole block and moves on by its size.
+struct JsonArrayName {
+    std::array<char, 16> text{};
+    std::size_t size = 0;
+};
+
+constexpr auto kJsonArrayNames = [] {
+    std::array<JsonArrayName, std::size(reference::ReferenceCatalogue)> names{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string_view name = reference::fileName(reference::ReferenceCatalogue[i].tail);
+        JsonArrayName &entry = names[i];
+        entry.text[entry.size++] = '"';
+        for (const char c : name)
+            entry.text[entry.size++] = c;
+        entry.text[entry.size++] = '"';
+        entry.text[entry.size++] = ',';
+    }
+    return names;
+}();
+
 // One date's chart with the texts every format writes of it.
 struct Record {
     std::string_view dateText;
     const chart::Chart &chart;
     std::string_view row;
     std::string error;
+    std::optional<reference::Readings> readings; // none for a failed chart
 
     // Room enough for any of the record's strings, escaped, and its numbers.
-    std::size_t room() const { return 6 * (dateText.size() + chart.digits.size() + row.size() + error.size()) + 512; }
+    std::size_t room() const
+    {
+        return 6 * (dateText.size() + chart.digits.size() + row.size() + error.size()) + 512 + kReadingsRoom;
+    }
 };
 
 // The length of the well-formed UTF-8 sequence at text[i], or 0.
@@ -226,7 +285,11 @@ void writeJson(Output &text, const Record &record)
     out.putInt(c.totals[chart::Rising]);
     out.put(",\"falling\":");
     out.putInt(c.totals[chart::Falling]);
-    out.put("}\n");
+    out.put(",\"texts\":[");
+    for (const reference::ItemIndex item : *record.readings)
+        out.putBlock(kJsonArrayNames[item].text, kJsonArrayNames[item].size);
+    out.unput(); // the last comma
+    out.put("]}\n");
 }
 
 constexpr std::string_view kCsvHeader =
@@ -306,6 +369,12 @@ void writeText(Output &text, const Record &record)
     for (const auto &[caption, total] : kCaptions) {
         out.put(caption);
         out.putInt(c.totals[total]);
+        out.put('\n');
+    }
+    out.put("Тексты:\n");
+    for (const reference::ItemIndex item : *record.readings) {
+        out.put("  ");
+        out.put(captionOf(item));
         out.put('\n');
     }
     out.put('\n');
@@ -444,7 +513,7 @@ void Writer::write(Output &out, std::string_view dateText) const
 {
     const chart::Chart c = chart::computeChart(dateText);
     chart::Chart::RowBuffer rowBuffer;
-    const Record record{dateText, c, c.row(rowBuffer), c.errorMessage()};
+    const Record record{dateText, c, c.row(rowBuffer), c.errorMessage(), reference::chartReadings(c)};
     switch (m_format) {
     case Format::Text: writeText(out, record); break;
     case Format::Json: writeJson(out, record); break;
@@ -465,6 +534,8 @@ std::string_view usage()
            "                     d dd M MM yy yyyy, text in single quotes, other characters as they are\n"
            "  --help             this text\n"
            "\n"
+           "Each chart names the reference texts that apply to it, one per digit, then the rows,\n"
+           "columns and diagonals: their captions in text, their file names (\"texts\") in json.\n"
            "A date whose calculation fails is reported in the output; the exit status is 0.\n"
            "A bad argument is reported on standard error, with exit status 2.\n";
 }

@@ -96,8 +96,10 @@ void TForm1::DateChange()
         // Whatever this date did not reach goes back to its start-up text, so
         // that no part of an earlier date's chart is shown as this one's.
         restoreStartTexts(updates);
-        showErrorBox(this, QString::fromStdString(chart.errorMessage()));
     }
+    emit charted(chart);
+    if (!chart.ok())
+        showErrorBox(this, QString::fromStdString(chart.errorMessage()));
 }
 
 void TForm1::N2Click()

@@ -38,6 +38,10 @@ public:
     // The menus of the menu bar, by their component names (N1, N3, N4, ...).
     QMenu *menu(const char *name) const;
 
+signals:
+    // A date was charted, in full or up to its failure; the window shows it.
+    void charted(const chart::Chart &chart);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include "program_globals.h"
 #include "program_location.h"
+#include "reading_links.h"
 #include "run_notepad.h"
 #include "tform1.h"
 
@@ -32,7 +33,9 @@ ReferenceMenus::ReferenceMenus(TForm1 *form) : QObject(form)
         menus.insert(QLatin1String(name), form->menu(name));
 
     QHash<QString, QAction *> items;
-    for (const reference::CatalogueEntry &entry : reference::ReferenceCatalogue) {
+    ReadingLinks::Items byIndex{};
+    for (std::size_t i = 0; i < byIndex.size(); ++i) {
+        const reference::CatalogueEntry &entry = reference::ReferenceCatalogue[i];
         QMenu *parent = menus.value(qstring(entry.parent));
         Q_ASSERT(parent);
         if (entry.isSubmenu) {
@@ -44,6 +47,7 @@ ReferenceMenus::ReferenceMenus(TForm1 *form) : QObject(form)
             QAction *item = parent->addAction(qstring(entry.caption));
             item->setObjectName(qstring(entry.component));
             items.insert(item->objectName(), item);
+            byIndex[i] = item;
         }
     }
 
@@ -53,6 +57,8 @@ ReferenceMenus::ReferenceMenus(TForm1 *form) : QObject(form)
             &ReferenceMenus::component##Click);
     VIRDANA_REFERENCE_CATALOGUE(VIRDANA_REFERENCE_NO_SUBMENU, VIRDANA_REFERENCE_BIND)
 #undef VIRDANA_REFERENCE_BIND
+
+    new ReadingLinks(form, byIndex); // owned by the form
 }
 
 #define VIRDANA_REFERENCE_HANDLER(parent, component, caption, tail)                             \

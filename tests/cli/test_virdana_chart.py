@@ -16,6 +16,18 @@ WORKED = {
     "29.12.1999": ("29121999", "4263811", [42, 6, 38, 11], [4, 3, 1, 1, 0, 1, 0, 1, 4], [5, 4, 6], [8, 2, 5], 1, 8),
     "05.01.2002": ("5122", "10100", [10, 1, 0, 0], [3, 2, 0, 0, 1, 0, 0, 0, 0], [3, 3, 0], [5, 1, 0], 1, 4),
     "01.01.2000": ("112", "4422", [4, 4, 2, 2], [2, 3, 0, 2, 0, 0, 0, 0, 0], [4, 3, 0], [5, 2, 0], 0, 2),
+    "22.02.2000": ("2222", "8844", [8, 8, 4, 4], [0, 4, 0, 2, 0, 0, 0, 2, 0], [2, 6, 0], [4, 2, 2], 0, 0),
+}
+# The texts that apply: one per digit, then rows, columns and diagonals as
+# their menus list them. No ones or no nines: the digit's characteristic.
+TOTAL_TEXTS = ["r1.txt", "r2.txt", "r3.txt", "c1.txt", "c2.txt", "c3.txt", "du.txt", "dd.txt"]
+TEXTS = {
+    "05.10.1985": "16 21 30 40 52 60 70 81 93",
+    "10.10.1990": "16 21 31 40 50 60 70 80 93",
+    "29.12.1999": "14 23 31 41 50 61 70 81 93",
+    "05.01.2002": "13 22 30 40 51 60 70 80 9c",
+    "01.01.2000": "12 23 30 42 50 60 70 80 9c",
+    "22.02.2000": "1c 24 30 42 50 60 70 82 9c",
 }
 FAILING = {
     # date: (digits, row or None, error)
@@ -31,7 +43,8 @@ def run(*args):
 def worked_object(date):
     digits, row, working, counts, rows, columns, rising, falling = WORKED[date]
     return {"date": date, "digits": digits, "row": row, "working": working, "counts": counts,
-            "rows": rows, "columns": columns, "rising": rising, "falling": falling}
+            "rows": rows, "columns": columns, "rising": rising, "falling": falling,
+            "texts": [name + ".txt" for name in TEXTS[date].split()] + TOTAL_TEXTS}
 
 
 class Json(unittest.TestCase):
@@ -51,6 +64,14 @@ class Json(unittest.TestCase):
         for date, (digits, row, error) in FAILING.items():
             with self.subTest(date=date):
                 self.assertEqual(self.charts(date), [{"date": date, "digits": digits, "row": row, "error": error}])
+
+    def test_texts_follow_the_counts(self):
+        # Beyond the last item of a digit: its "... и более" text (nine ones).
+        [chart] = self.charts("11.11.1911")
+        self.assertEqual(chart["counts"][0], 9)
+        self.assertEqual(chart["texts"][:9], ["16.txt", "20.txt", "30.txt", "41.txt", "51.txt", "61.txt", "71.txt",
+                                              "80.txt", "91.txt"])
+        self.assertEqual(chart["texts"][9:], TOTAL_TEXTS)
 
     def test_slash_pattern_fails_before_the_row(self):
         self.assertEqual(self.charts("--pattern", "dd/MM/yyyy", "05.10.1985"),
@@ -109,6 +130,32 @@ class Text(unittest.TestCase):
             "Строка 1:    6", "Строка 2:    4", "Строка 3:    3",
             "Столбец 1:   7", "Столбец 2:   2", "Столбец 3:   4",
             "Диаг. восх.: 2", "Диаг. спад.: 11"])
+
+    def test_texts_are_listed_by_caption(self):
+        result = run("22.02.2000", "09.01.2000")
+        self.assertEqual(result.returncode, 0)
+        good, bad = result.stdout.split("\n\n")[:2]
+        self.assertEqual(good.splitlines()[14:], [
+            "Тексты:",
+            "  1 - характер: Характеристика",
+            "  2 - энергия: Четыре и более",
+            "  3 - интерес к наукам: Нет",
+            "  4 - здоровье: Две и более",
+            "  5 - логика и интуиция: Нет",
+            "  6 - физический труд: Нет",
+            "  7 - везение: Нет",
+            "  8 - чувство долга: Две и более",
+            "  9 - память/ясновидение: Характеристика",
+            "  Первая - 1, 4, 7 - целеустремленность",
+            "  Вторая - 2, 5, 8 - качество семьянина",
+            "  Третья - 3, 6, 9 - стабильность",
+            "  Первый - 1, 2, 3 - самооценка",
+            "  Второй - 4, 5, 6 - обеспечение семьи",
+            "  Третий - 7, 8, 9 - сила таланта",
+            "  Восходящая - 3, 5, 7 - плотская",
+            "  Спадающая - 1, 5, 9 - духовная"])
+        # A failed chart lists none.
+        self.assertNotIn("Тексты:", bad)
 
     def test_failing_date(self):
         result = run("09.01.2000")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation per date, over every date text from 1900 to 2099.
 #include "chart/chart.h"
 #include "chart/date_text.h"

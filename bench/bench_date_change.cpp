@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One user change of the date on the real main window, with its reference
 // menus as the program has them, until every output is written, beside the
 // bare cost of writing the same texts into the same widgets, and beside the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a date text: the calculation must end in a chart or in the
 // conversion error, and its display updates must agree with it.
 #include "chart/chart.h"

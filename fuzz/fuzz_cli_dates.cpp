@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the command-line tool's arguments (split at NUL bytes): the
 // parser must accept only real dates, in calendar order, that read back the
 // same in both notations.

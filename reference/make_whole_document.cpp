@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build tool: puts the whole reference document together from the other
 // texts. It opens with its title and a table of contents, then the theory,
 // then the other texts in menu order. Each text's first line is its heading

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the program's icon, a 32 x 32 square of 3 x 3 cells in the 16
 standard colours, and writes it as virdana.ico (4 bits a pixel), virdana.png
 (for the desktop) and virdana.xpm (compiled into the program, which then

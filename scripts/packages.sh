@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages named in the arguments that are missing.
 # Sourced by the run and test scripts.
 #

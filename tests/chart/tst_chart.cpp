@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation, on the dates whose charts are known by hand.
 #include "chart/chart.h"
 #include "chart/conversion.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """virdana-chart, run as a user or a script runs it: output in each format,
 read back with real JSON and CSV parsers, and the errors for bad arguments."""
 import csv

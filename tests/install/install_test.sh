@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the program into temporary prefixes, one of them with characters
 # that a desktop entry must quote, and starts it from another folder by its
 # desktop entry's Exec line, with the prefix not on PATH: it must find its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loaded into the installed program (LD_PRELOAD) by the install test: once
 // the program runs, it chooses "Теория" as a user would and then "Выход".
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "date_picker.h"
 #include "program_globals.h"
 #include "string_grid.h"
@@ -8,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -122,7 +124,7 @@ void TForm1Test::startUpState()
 {
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Вирдана"));
     QCOMPARE(VersionText, QStringLiteral("1.1"));
-    QCOMPARE(ProgramDir, QCoreApplication::applicationDirPath());
+    QCOMPARE(ProgramDir, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
     QCOMPARE(picker()->date(), QDate(2000, 1, 1));
     QCOMPARE(picker()->text(), QStringLiteral("1 января 2000 г."));
     QVERIFY(picker()->calendarPopup());
@@ -155,7 +157,12 @@ void TForm1Test::layoutAndFonts()
 {
     QWidget *client = m_form->centralWidget();
     QCOMPARE(client->size(), QSize(382, 209));
+#ifdef Q_OS_WIN
+    // No smaller, and no larger by dragging; but it may be maximised.
+    QCOMPARE(m_form->minimumSize(), m_form->size());
+#else
     QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+#endif
     QCOMPARE(picker()->geometry(), QRect(40, 30, 167, 21));
     QCOMPARE(grid("matr")->geometry(), QRect(140, 70, 66, 66));
     QCOMPARE(grid("StringGrid1")->geometry(), QRect(40, 70, 66, 66));

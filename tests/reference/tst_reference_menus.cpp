@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "program_globals.h"
 #include "reference_menus.h"
 #include "run_notepad.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long use on the real windows: 10,000 user changes of the date, failing
 // dates among them, and 1,000 openings and closings of the About box. Run
 // under the sanitizers, it also proves that nothing leaks.

@@ -33,7 +33,7 @@ build_windows() {
         -DQT_HOST_PATH=/usr \
         -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
         -DVIRDANA_HOST_BUILD="$PWD/build" \
-        -DVIRDANA_BENCHMARKS=OFF \
+        -DVIRDANA_BENCHMARKS=ON \
         "$@" >/dev/null
     cmake --build build-windows
     cmake --build build-windows --target windows_zip

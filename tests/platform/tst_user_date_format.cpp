@@ -18,18 +18,6 @@
 
 namespace {
 
-// Presses OK on the next error box and keeps its text.
-void answerErrorBox(QString *text)
-{
-    QTimer::singleShot(10, [text] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return answerErrorBox(text);
-        *text = box->text();
-        QTest::keyClick(box, Qt::Key_Return);
-    });
-}
-
 QString expectedPattern()
 {
     const QString pattern = qEnvironmentVariable("VIRDANA_EXPECTED_SHORT_DATE");
@@ -78,10 +66,18 @@ QString UserDateFormatTest::changeTo(QDate date)
     auto *picker = m_form->findChild<DatePicker *>(QStringLiteral("Date"));
     picker->setDate(date.addYears(-1));
     picker->setCurrentSection(DatePicker::YearSection);
+    // An error box, if one comes up, is answered as a user would, and its
+    // text kept; the watch ends with this change.
     QString error;
-    answerErrorBox(&error);
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            error = box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    watch.start(10);
     QTest::keyClick(picker, Qt::Key_Up);
-    QTest::qWait(50); // the box, if one is coming, is up and answered
     return error;
 }
 
@@ -137,6 +133,8 @@ void UserDateFormatTest::settingsChangeAppliesFromNextDate()
 {
     if (QGuiApplication::platformName() != u"windows")
         QSKIP("the system's notice reaches only real windows: run on the windows platform");
+    if (expectedPattern() != u"dd.MM.yyyy")
+        QSKIP("the change is tried from the Russian settings, in that run");
     wchar_t saved[80] = {};
     QVERIFY(GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, saved, 80) > 0);
     const auto restore = qScopeGuard([&] { SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, saved); });
@@ -146,19 +144,23 @@ void UserDateFormatTest::settingsChangeAppliesFromNextDate()
 
     // The user picks another format; until the system says so, nothing changes.
     QVERIFY(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, L"dd/MM/yyyy"));
+    QCOMPARE(UserDateFormat().pattern(), QStringLiteral("dd/MM/yyyy")); // what a fresh read finds
     QCOMPARE(changeTo(QDate(1990, 10, 10)), QString());
     QCOMPARE(label("Label1"), QStringLiteral("11199"));
 
-    // The system's notice: the next date change uses the new format.
-    SendMessageW(reinterpret_cast<HWND>(m_form->winId()), WM_SETTINGCHANGE, 0,
-                 reinterpret_cast<LPARAM>(L"intl"));
+    // The system's notice, to every top-level window as the system sends
+    // it: the next date change uses the new format.
+    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"), SMTO_NORMAL,
+                        1000, nullptr);
+    QTest::qWait(50);
     QCOMPARE(changeTo(QDate(1999, 12, 29)), QStringLiteral("'/' is not a valid integer value."));
     QCOMPARE(label("Label1"), QStringLiteral("29/12/1999"));
 
     // And back.
     QVERIFY(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, saved));
-    SendMessageW(reinterpret_cast<HWND>(m_form->winId()), WM_SETTINGCHANGE, 0,
-                 reinterpret_cast<LPARAM>(L"intl"));
+    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"), SMTO_NORMAL,
+                        1000, nullptr);
+    QTest::qWait(50);
     QCOMPARE(changeTo(QDate(1985, 10, 5)), QString());
     QCOMPARE(label("Label1"), QStringLiteral("511985"));
 }

@@ -193,6 +193,7 @@ private:
 
 struct StartUp {
     bool ok = false;
+    Clock::duration toMap{};
     Clock::duration toFirstPaint{};
     long peakKiB = 0;
 };
@@ -208,6 +209,7 @@ StartUp startUp(XServer &x, const char *program)
     const Clock::time_point deadline = start + std::chrono::seconds(20);
     StartUp result;
     if (const std::optional<xcb_window_t> window = x.nextMappedWindow(deadline)) {
+        result.toMap = Clock::now() - start;
         while (Clock::now() < deadline) {
             if (x.painted(*window)) {
                 result.toFirstPaint = Clock::now() - start;
@@ -237,7 +239,7 @@ void BM_StartUpAgainstBareWindow(benchmark::State &state)
                              + ": run it under tests/x11/run_under_x.sh").c_str());
         return;
     }
-    Clock::duration virdanaTime{}, bareTime{};
+    Clock::duration virdanaTime{}, bareTime{}, virdanaMap{}, bareMap{};
     long virdanaPeak = 0, barePeak = 0;
     bool virdanaFirst = true;
     for (auto _ : state) {
@@ -256,6 +258,8 @@ void BM_StartUpAgainstBareWindow(benchmark::State &state)
         }
         virdanaTime += virdana.toFirstPaint;
         bareTime += bare.toFirstPaint;
+        virdanaMap += virdana.toMap;
+        bareMap += bare.toMap;
         virdanaPeak = std::max(virdanaPeak, virdana.peakKiB);
         barePeak = std::max(barePeak, bare.peakKiB);
         state.SetIterationTime(std::chrono::duration<double>(virdana.toFirstPaint).count());
@@ -263,6 +267,8 @@ void BM_StartUpAgainstBareWindow(benchmark::State &state)
     const auto rounds = static_cast<double>(state.iterations());
     state.counters["bare_ms"] = std::chrono::duration<double, std::milli>(bareTime).count() / rounds;
     state.counters["ratio"] = static_cast<double>(virdanaTime.count()) / static_cast<double>(bareTime.count());
+    // The same to the window's map, before anything is drawn in it.
+    state.counters["map_ratio"] = static_cast<double>(virdanaMap.count()) / static_cast<double>(bareMap.count());
     state.counters["peak_KiB"] = static_cast<double>(virdanaPeak);
     state.counters["bare_peak_KiB"] = static_cast<double>(barePeak);
     state.counters["memory_ratio"] = static_cast<double>(virdanaPeak) / static_cast<double>(barePeak);

@@ -34,7 +34,7 @@ add_custom_target(windows_zip
     COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR}
             --prefix ${CMAKE_BINARY_DIR}/zip/virdana-${PROJECT_VERSION} --strip
     # The DLLs too carry no symbols in the zip.
-    COMMAND sh -c "'${CMAKE_STRIP}' --strip-unneeded */*.dll */*/*.dll" WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/zip
+    COMMAND sh -c "cd '${CMAKE_BINARY_DIR}/zip' && '${CMAKE_STRIP}' --strip-unneeded */*.dll */*/*.dll"
     COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/zip
             zip -q -r -9 ${VIRDANA_WINDOWS_ZIP} virdana-${PROJECT_VERSION}
     COMMENT "Making virdana-${PROJECT_VERSION}-windows-x64.zip"

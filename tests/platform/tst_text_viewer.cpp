@@ -7,12 +7,36 @@ class TextViewerTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void commandLineSplit_data();
+    void commandLineSplit();
     void windowsCommandLine_data();
     void windowsCommandLine();
     void localFileUrl_data();
     void localFileUrl();
     void overlongCommandIsNotStarted();
 };
+
+void TextViewerTest::commandLineSplit_data()
+{
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("argument");
+
+    QTest::newRow("plain") << "notepad /a/b.txt" << "notepad" << "/a/b.txt";
+    QTest::newRow("spaces stay in the argument") << "notepad /a b/c  d.txt" << "notepad" << "/a b/c  d.txt";
+    QTest::newRow("no argument") << "notepad" << "notepad" << "";
+    QTest::newRow("empty path") << "notepad " << "notepad" << "";
+}
+
+void TextViewerTest::commandLineSplit()
+{
+    QFETCH(QString, commandLine);
+    QFETCH(QString, program);
+    QFETCH(QString, argument);
+    const platform::CommandLine parts = platform::splitCommandLine(commandLine);
+    QCOMPARE(parts.program, program);
+    QCOMPARE(parts.argument, argument);
+}
 
 void TextViewerTest::windowsCommandLine_data()
 {

@@ -39,8 +39,6 @@ private slots:
     void missingDataStillStartsViewer();
     void noViewerShowsNothing();
     void overlongCommandIsNotStarted();
-    void commandLineSplit_data();
-    void commandLineSplit();
     void pathLookupSkipsRelativeFolders();
 
 private:
@@ -226,28 +224,6 @@ void ReferenceMenusTest::overlongCommandIsNotStarted()
     const QStringList recorded = starts(1);
     QCOMPARE(recorded.size(), 1);
     QCOMPARE(recorded.first().size(), 2 + ProgramDir.size() + int(sizeof("/data/th.txt")) - 1);
-}
-
-void ReferenceMenusTest::commandLineSplit_data()
-{
-    QTest::addColumn<QString>("commandLine");
-    QTest::addColumn<QString>("program");
-    QTest::addColumn<QString>("argument");
-
-    QTest::newRow("plain") << "notepad /a/b.txt" << "notepad" << "/a/b.txt";
-    QTest::newRow("spaces stay in the argument") << "notepad /a b/c  d.txt" << "notepad" << "/a b/c  d.txt";
-    QTest::newRow("no argument") << "notepad" << "notepad" << "";
-    QTest::newRow("empty path") << "notepad " << "notepad" << "";
-}
-
-void ReferenceMenusTest::commandLineSplit()
-{
-    QFETCH(QString, commandLine);
-    QFETCH(QString, program);
-    QFETCH(QString, argument);
-    const platform::CommandLine parts = platform::splitCommandLine(commandLine);
-    QCOMPARE(parts.program, program);
-    QCOMPARE(parts.argument, argument);
 }
 
 void ReferenceMenusTest::pathLookupSkipsRelativeFolders()

@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <vector>
 
@@ -112,12 +113,48 @@ void BM_WriteTextsBare(benchmark::State &state)
 }
 BENCHMARK(BM_WriteTextsBare);
 
+using Clock = std::chrono::steady_clock;
+
+// Two pieces of work in turn, one round after another, each going first in
+// every other round, so that neither runs on the other's warm caches more
+// often and the machine's drift falls on both alike. Each is given whether
+// this round steps the date up. The time reported is the first's; the
+// result is the time each took over all rounds.
+template <typename First, typename Second>
+std::array<Clock::duration, 2> timeInTurn(benchmark::State &state, First first, Second second)
+{
+    std::array<Clock::duration, 2> total{};
+    bool up = true;
+    bool firstGoesFirst = true;
+    const auto timed = [&up](auto &work) {
+        const auto start = Clock::now();
+        work(up);
+        return Clock::now() - start;
+    };
+    for (auto _ : state) {
+        Clock::duration firstTook, secondTook;
+        if (firstGoesFirst) {
+            firstTook = timed(first);
+            secondTook = timed(second);
+        } else {
+            secondTook = timed(second);
+            firstTook = timed(first);
+        }
+        total[0] += firstTook;
+        total[1] += secondTook;
+        state.SetIterationTime(std::chrono::duration<double>(firstTook).count());
+        up = !up;
+        firstGoesFirst = !firstGoesFirst;
+        QCoreApplication::processEvents();
+    }
+    return total;
+}
+
 // The two above in turn, on two windows side by side, so that the ratio
 // holds however busy the machine is: the time reported is the date
 // change's, the counter "ratio" the date change over the bare writing.
 void BM_DateChangeAgainstBare(benchmark::State &state)
 {
-    using Clock = std::chrono::steady_clock;
     TForm1 form;
     new ReferenceMenus(&form);
     TForm1 bareForm;
@@ -127,34 +164,9 @@ void BM_DateChangeAgainstBare(benchmark::State &state)
     auto *picker = form.findChild<DatePicker *>(QStringLiteral("Date"));
     picker->setDate(kEarlier);
     picker->setCurrentSection(DatePicker::DaySection);
-    bool up = true;
-    Clock::duration changeTime{}, bareTime{};
-    bool changeFirst = true;
-    const auto timed = [](auto &&work) {
-        const auto start = Clock::now();
-        work();
-        return Clock::now() - start;
-    };
-    for (auto _ : state) {
-        const auto change = [&] { QTest::keyClick(picker, up ? Qt::Key_Up : Qt::Key_Down); };
-        const auto write = [&] { bare.writeNext(); };
-        // Each goes first in turn, so that neither runs on the other's
-        // warm caches more often.
-        Clock::duration changed, written;
-        if (changeFirst) {
-            changed = timed(change);
-            written = timed(write);
-        } else {
-            written = timed(write);
-            changed = timed(change);
-        }
-        changeTime += changed;
-        bareTime += written;
-        state.SetIterationTime(std::chrono::duration<double>(changed).count());
-        up = !up;
-        changeFirst = !changeFirst;
-        QCoreApplication::processEvents();
-    }
+    const auto [changeTime, bareTime] = timeInTurn(
+        state, [&](bool up) { QTest::keyClick(picker, up ? Qt::Key_Up : Qt::Key_Down); },
+        [&](bool) { bare.writeNext(); });
     state.counters["ratio"] = static_cast<double>(changeTime.count()) / static_cast<double>(bareTime.count());
     state.counters["bare_us"] = std::chrono::duration<double, std::micro>(bareTime).count() / state.iterations();
 }
@@ -166,7 +178,6 @@ BENCHMARK(BM_DateChangeAgainstBare)->UseManualTime()->Unit(benchmark::kMicroseco
 // the second.
 void BM_DateChangeWithMenusAgainstWithout(benchmark::State &state)
 {
-    using Clock = std::chrono::steady_clock;
     TForm1 withMenus;
     new ReferenceMenus(&withMenus);
     TForm1 without;
@@ -178,29 +189,16 @@ void BM_DateChangeWithMenusAgainstWithout(benchmark::State &state)
         picker->setDate(kEarlier);
         picker->setCurrentSection(DatePicker::DaySection);
     }
-    Clock::duration times[2]{};
-    bool up = true;
-    int first = 0;
-    for (auto _ : state) {
-        for (int k = 0; k < 2; ++k) {
-            const int which = first ^ k;
-            const auto start = Clock::now();
-            QTest::keyClick(pickers[which], up ? Qt::Key_Up : Qt::Key_Down);
-            const auto took = Clock::now() - start;
-            times[which] += took;
-            if (which == 0)
-                state.SetIterationTime(std::chrono::duration<double>(took).count());
-        }
-        up = !up;
-        first ^= 1;
-        QCoreApplication::processEvents();
-    }
+    const auto change = [](DatePicker *picker) {
+        return [picker](bool up) { QTest::keyClick(picker, up ? Qt::Key_Up : Qt::Key_Down); };
+    };
+    const auto [withTime, withoutTime] = timeInTurn(state, change(pickers[0]), change(pickers[1]));
     for (DatePicker *picker : pickers) {
         if (picker->date() != kEarlier && picker->date() != kLater)
             state.SkipWithError("the date went astray");
     }
-    state.counters["ratio"] = static_cast<double>(times[0].count()) / static_cast<double>(times[1].count());
-    state.counters["without_us"] = std::chrono::duration<double, std::micro>(times[1]).count() / state.iterations();
+    state.counters["ratio"] = static_cast<double>(withTime.count()) / static_cast<double>(withoutTime.count());
+    state.counters["without_us"] = std::chrono::duration<double, std::micro>(withoutTime).count() / state.iterations();
 }
 BENCHMARK(BM_DateChangeWithMenusAgainstWithout)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

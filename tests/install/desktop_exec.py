@@ -5,7 +5,7 @@ when it is started with no files, one argument per line.
 
     desktop_exec.py ENTRY.desktop
 
-Follows the Desktop Entry Specification: a value's escapes (\\s \\n \\t \\r
+Follows freedesktop.org's desktop entry format: a value's escapes (\\s \\n \\t \\r
 \\\\) first, then the quoting of arguments, then the field codes: with no files
 %f %F %u %U expand to nothing, %% is a percent sign, and the deprecated
 codes are dropped; the codes for the icon, name and location are not

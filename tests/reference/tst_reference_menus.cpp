@@ -5,6 +5,8 @@
 #include "text_viewer.h"
 #include "tform1.h"
 
+#include "menu_walk.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -32,6 +34,7 @@ private slots:
     void cleanup();
 
     void menusHoldTheCatalogue();
+    void accessLetters();
     void pathIsProgramDirAndTail();
     void pathArrivesAsOneArgument_data();
     void pathArrivesAsOneArgument();
@@ -141,6 +144,43 @@ void ReferenceMenusTest::menusHoldTheCatalogue()
         QCOMPARE(actual, menu.value());
     }
     QCOMPARE(menuText(m_form->findChild<QAction *>(QStringLiteral("N13"))), QStringLiteral("Шесть и более"));
+}
+
+void ReferenceMenusTest::accessLetters()
+{
+    // The letters as the menus have always had them, each menu as a user
+    // first opens it.
+    const QStringList expected{
+        "bar: &Прога|&Числа|&Строки|С&толбцы|&Диагонали|&Разное",
+        "N1: &О программе|&Выход",
+        "N3: &1 - характер|&2 - энергия|&3 - интерес к наукам|&4 - здоровье|&5 - логика и интуиция"
+        "|&6 - физический труд|&7 - везение|&8 - чувство долга|&9 - память/ясновидение",
+        "N11: &Характеристика|&Одна|&Две|&Три|&Четыре|&Пять|&Шесть и более",
+        "N21: &Характеристика|&Нет|&Одна|&Две|&Три|&Четыре и более",
+        "N31: &Характеристика|&Нет|&Одна|&Две|&Три|&Четыре и более",
+        "N41: &Характеристика|&Нет|&Одна|&Две и более",
+        "N51: &Характеристика|&Нет|&Одна|&Две|&Три и более",
+        "N61: &Характеристика|&Нет|&Одна|&Две|&Три и более",
+        "N71: &Характеристика|&Нет|&Одна|&Две|&Три и более",
+        "N81: &Характеристика|&Нет|&Одна|&Две и более",
+        "N91: &Характеристика|&Одна|&Две|&Три и более",
+        "N4: &Первая - 1, 4, 7 - целеустремленность|&Вторая - 2, 5, 8 - качество семьянина"
+        "|&Третья - 3, 6, 9 - стабильность",
+        "N5: &Первый - 1, 2, 3 - самооценка|&Второй - 4, 5, 6 - обеспечение семьи|&Третий - 7, 8, 9 - сила таланта",
+        "N6: &Восходящая - 3, 5, 7 - плотская|&Спадающая - 1, 5, 9 - духовная",
+        "N59: &Теория|&Стабильность брака|&Даты после Y2K|&Весь документ",
+    };
+    const auto texts = [](const QList<QAction *> &actions) {
+        QStringList texts;
+        for (const QAction *action : actions)
+            texts << action->text();
+        return texts.join(u'|');
+    };
+    QStringList shown{QStringLiteral("bar: ") + texts(m_form->menuBar()->actions())};
+    test_support::walkMenus(m_form->menuBar(), [&](QMenu *menu) {
+        shown << menu->objectName() + QStringLiteral(": ") + texts(menu->actions());
+    });
+    QCOMPARE(shown, expected);
 }
 
 void ReferenceMenusTest::pathIsProgramDirAndTail()

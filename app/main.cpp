@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "program_parts.h"
 #include "program_style.h"
-#include "reference_menus.h"
-#include "taboutbox.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -57,10 +56,8 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QPixmap(virdana_xpm)));
 
     TForm1 Form1;
-    new ReferenceMenus(&Form1); // owned by the form
-    // After the main window, whose FormCreate sets the version it shows.
-    TAboutBox AboutBox;
-    Form1.setAboutBox(&AboutBox);
+    attachReferenceTexts(Form1);
+    attachAboutBox(Form1);
     Form1.show();
     return QApplication::exec();
 }

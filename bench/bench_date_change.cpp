@@ -5,7 +5,7 @@
 // same window without its reference menus.
 #include "chart/chart.h"
 #include "date_picker.h"
-#include "reference_menus.h"
+#include "program_parts.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -44,7 +44,7 @@ std::vector<chart::DisplayUpdate> updatesOf(QDate date)
 void BM_DateChange(benchmark::State &state)
 {
     TForm1 form;
-    new ReferenceMenus(&form); // as the program has it: the check marks follow each chart
+    attachReferenceTexts(form); // as the program has it: the check marks follow each chart
     form.show();
     auto *picker = form.findChild<DatePicker *>(QStringLiteral("Date"));
     picker->setDate(kEarlier);
@@ -156,7 +156,7 @@ std::array<Clock::duration, 2> timeInTurn(benchmark::State &state, First first, 
 void BM_DateChangeAgainstBare(benchmark::State &state)
 {
     TForm1 form;
-    new ReferenceMenus(&form);
+    attachReferenceTexts(form);
     TForm1 bareForm;
     form.show();
     bareForm.show();
@@ -179,7 +179,7 @@ BENCHMARK(BM_DateChangeAgainstBare)->UseManualTime()->Unit(benchmark::kMicroseco
 void BM_DateChangeWithMenusAgainstWithout(benchmark::State &state)
 {
     TForm1 withMenus;
-    new ReferenceMenus(&withMenus);
+    attachReferenceTexts(withMenus);
     TForm1 without;
     withMenus.show();
     without.show();

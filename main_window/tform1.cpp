@@ -12,6 +12,7 @@
 #include "window_border.h"
 
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QTableWidget>
 
 namespace {
@@ -53,6 +54,8 @@ TForm1::TForm1(QWidget *parent)
     platform::setSingleFixedBorder(this, sizeHint());
 
     connect(ui->Date, &DatePicker::userDateChanged, this, &TForm1::DateChange);
+    // Ctrl+Q on every system: Qt's standard Quit key is none on Windows.
+    ui->N2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(ui->N2, &QAction::triggered, this, &TForm1::N2Click);
     connect(ui->N65, &QAction::triggered, this, &TForm1::N65Click);
 
@@ -70,6 +73,22 @@ void TForm1::setDateTextSource(DateTextSource source)
 void TForm1::setAboutBox(QWidget *aboutBox)
 {
     m_aboutBox = aboutBox;
+}
+
+void TForm1::setAboutBoxMaker(std::function<std::unique_ptr<QWidget>()> make)
+{
+    m_makeAboutBox = std::move(make);
+}
+
+ResultWidgets TForm1::resultWidgets() const
+{
+    ResultWidgets results;
+    results.counts = ui->matr;
+    QLabel *const captions[] = {ui->Label15, ui->Label16, ui->Label17, ui->Label12,
+                                      ui->Label13, ui->Label14, ui->Label19, ui->Label18};
+    for (std::size_t total = 0; total < results.totals.size(); ++total)
+        results.totals[total] = {label(chart::kTotals[total].label), captions[total]};
+    return results;
 }
 
 QMenu *TForm1::menu(const char *name) const
@@ -110,8 +129,13 @@ void TForm1::N2Click()
 
 void TForm1::N65Click()
 {
-    // Shown without blocking the main window; when it is open already it is
-    // left where it is in the stacking order.
+    // Built the first time it is chosen: it is seldom wanted, and not at
+    // start-up. Shown without blocking the main window; when it is open
+    // already it is left where it is in the stacking order.
+    if (!m_aboutBox && m_makeAboutBox) {
+        m_madeAboutBox = m_makeAboutBox();
+        m_aboutBox = m_madeAboutBox.get();
+    }
     if (m_aboutBox && !m_aboutBox->isVisible())
         m_aboutBox->show();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chart/chart.h"
+#include "result_widgets.h"
 #include "user_date_format.h"
 
 #include <QDate>
@@ -34,7 +35,13 @@ public:
     ~TForm1() override;
 
     void setDateTextSource(DateTextSource source);
+    // The About box that "О программе" shows: one given, or one that `make`
+    // builds the first time it is chosen, which the window then keeps.
     void setAboutBox(QWidget *aboutBox);
+    void setAboutBoxMaker(std::function<std::unique_ptr<QWidget>()> make);
+
+    // Where the window shows a chart's results.
+    ResultWidgets resultWidgets() const;
 
     // The menus of the menu bar, by their component names (N1, N3, N4, ...).
     QMenu *menu(const char *name) const;
@@ -63,6 +70,8 @@ private:
     UserDateFormat m_dateFormat;
     DateTextSource m_dateText;
     QPointer<QWidget> m_aboutBox;
+    std::function<std::unique_ptr<QWidget>()> m_makeAboutBox;
+    std::unique_ptr<QWidget> m_madeAboutBox;
     std::array<QString, 11> m_startTexts; // by chart::Output
     bool m_shown = false;
 };

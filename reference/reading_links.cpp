@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reading_links.h"
 
-#include "tform1.h"
+#include "reference_menus.h"
 
 #include <QAction>
 #include <QHelpEvent>
@@ -14,13 +14,6 @@
 
 namespace {
 
-// Each total's label and the caption beside it, in chart::kTotals order.
-constexpr const char *kTotalLabels[8][2] = {
-    {"Label4", "Label15"}, {"Label5", "Label16"}, {"Label6", "Label17"},  // columns
-    {"Label9", "Label12"}, {"Label7", "Label13"}, {"Label11", "Label14"}, // rows
-    {"Label10", "Label19"}, {"Label8", "Label18"},                         // falling, rising
-};
-
 QString toolTip(reference::ItemIndex item)
 {
     return QString::fromStdString(reference::readingCaption(item)) + QStringLiteral(" — двойной щелчок открывает текст");
@@ -28,15 +21,14 @@ QString toolTip(reference::ItemIndex item)
 
 } // namespace
 
-ReadingLinks::ReadingLinks(TForm1 *form, const Items &items)
-    : QObject(form), m_items(items), m_matr(form->findChild<QTableWidget *>(QStringLiteral("matr")))
+ReadingLinks::ReadingLinks(ReferenceMenus *menus, const ResultWidgets &results, QObject *parent)
+    : QObject(parent), m_menus(menus), m_matr(results.counts)
 {
     Q_ASSERT(m_matr);
     std::size_t next = 0;
-    for (std::size_t total = 0; total < std::size(kTotalLabels); ++total) {
+    for (std::size_t total = 0; total < results.totals.size(); ++total) {
         const reference::ItemIndex item = reference::totalReading(static_cast<chart::TotalIndex>(total));
-        for (const char *name : kTotalLabels[total]) {
-            QLabel *label = form->findChild<QLabel *>(QLatin1String(name));
+        for (QLabel *label : results.totals[total]) {
             Q_ASSERT(label);
             label->setToolTip(toolTip(item));
             label->installEventFilter(this);
@@ -46,23 +38,35 @@ ReadingLinks::ReadingLinks(TForm1 *form, const Items &items)
     m_matr->installEventFilter(this);
     m_matr->viewport()->installEventFilter(this);
     connect(m_matr, &QTableWidget::cellDoubleClicked, this, &ReadingLinks::openCell);
-    connect(form, &TForm1::charted, this, &ReadingLinks::showChart);
-    // "Числа" and each digit's sub-menu, which show the marks.
-    QMenu *digits = form->menu("N3");
+    // "Числа", which shows the marks, and its sub-menus as they are built:
+    // the menus build themselves before the rest of their aboutToShow, so
+    // the marks are set on items that are there.
+    QMenu *digits = m_menus->barMenuOf(reference::digitReading(1, 0));
     m_markMenus.push_back(digits);
-    for (QMenu *submenu : digits->findChildren<QMenu *>())
-        m_markMenus.push_back(submenu);
-    for (QMenu *menu : m_markMenus)
-        connect(menu, &QMenu::aboutToShow, this, &ReadingLinks::showMarks);
-    // A click on a checkable item toggles it; only a marked item is
-    // checkable, so each click leaves it checked again.
-    for (QAction *item : m_items) {
-        if (!item)
+    connect(digits, &QMenu::aboutToShow, this, &ReadingLinks::showMarks);
+    connect(m_menus, &ReferenceMenus::built, this, &ReadingLinks::watchMarks);
+    if (!digits->isEmpty())
+        watchMarks(digits);
+}
+
+void ReadingLinks::watchMarks(QMenu *barMenu)
+{
+    if (barMenu != m_markMenus.front())
+        return;
+    for (const QAction *submenuItem : barMenu->actions()) {
+        QMenu *submenu = submenuItem->menu();
+        if (!submenu)
             continue;
-        connect(item, &QAction::triggered, this, [item] {
-            if (item->isCheckable())
-                item->setChecked(true);
-        });
+        m_markMenus.push_back(submenu);
+        connect(submenu, &QMenu::aboutToShow, this, &ReadingLinks::showMarks);
+        // A click on a checkable item toggles it; only a marked item is
+        // checkable, so each click leaves it checked again.
+        for (QAction *item : submenu->actions()) {
+            connect(item, &QAction::triggered, this, [item] {
+                if (item->isCheckable())
+                    item->setChecked(true);
+            });
+        }
     }
 }
 
@@ -97,9 +101,9 @@ void ReadingLinks::mark(std::size_t digit, std::optional<reference::ItemIndex> i
     if (m_marked[digit] == item)
         return;
     if (m_marked[digit])
-        m_items[*m_marked[digit]]->setCheckable(false);
+        m_menus->item(*m_marked[digit])->setCheckable(false);
     if (item) {
-        QAction *current = m_items[*item];
+        QAction *current = m_menus->item(*item);
         current->setCheckable(true);
         current->setChecked(true); // once, the first time it is marked
     }
@@ -121,7 +125,7 @@ std::optional<reference::ItemIndex> ReadingLinks::cellReading(int row, int colum
 void ReadingLinks::openCell(int row, int column)
 {
     if (const auto item = cellReading(row, column))
-        m_items[*item]->trigger();
+        m_menus->item(*item)->trigger();
 }
 
 bool ReadingLinks::eventFilter(QObject *watched, QEvent *event)
@@ -154,7 +158,7 @@ bool ReadingLinks::eventFilter(QObject *watched, QEvent *event)
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
             for (const auto &[label, item] : m_totals) {
                 if (watched == label) {
-                    m_items[item]->trigger();
+                    m_menus->item(item)->trigger();
                     return true;
                 }
             }

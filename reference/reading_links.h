@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chart_readings.h"
+#include "result_widgets.h"
 
 #include <QObject>
 
@@ -11,11 +12,10 @@
 #include <utility>
 #include <vector>
 
-class QAction;
 class QLabel;
 class QMenu;
 class QTableWidget;
-class TForm1;
+class ReferenceMenus;
 
 // Leads from each result on the main window to its reference text: a
 // double-click on a cell of the count grid, or Enter on its current cell,
@@ -27,30 +27,33 @@ class ReadingLinks : public QObject {
     Q_OBJECT
 
 public:
-    // The reference menus' own items, by catalogue index (none for a sub-menu).
-    using Items = std::array<QAction *, std::size(reference::ReferenceCatalogue)>;
+    // The results as the window shows them; the items of `menus`, which
+    // must outlive this.
+    ReadingLinks(ReferenceMenus *menus, const ResultWidgets &results, QObject *parent = nullptr);
 
-    ReadingLinks(TForm1 *form, const Items &items);
+    // The window has just shown this chart, in full or up to its failure.
+    void showChart(const chart::Chart &chart);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void showChart(const chart::Chart &chart);
+    void watchMarks(QMenu *barMenu);
     void showMarks();
     void openCell(int row, int column);
     void mark(std::size_t digit, std::optional<reference::ItemIndex> item);
     // The item of the cell's digit, or none while the grid is empty.
     std::optional<reference::ItemIndex> cellReading(int row, int column) const;
 
-    Items m_items;
-    QTableWidget *m_matr = nullptr;
+    ReferenceMenus *m_menus;
+    QTableWidget *m_matr;
     // The totals and their captions, with the item each opens.
     std::array<std::pair<QLabel *, reference::ItemIndex>, 16> m_totals{};
     // The items that apply to the chart shown, by digit; none before the
     // first chart and after a failed one.
     std::array<std::optional<reference::ItemIndex>, 9> m_applying{};
-    // The items marked, by digit, and the menus that show them.
+    // The items marked, by digit, and the menus that show them: "Числа",
+    // then its sub-menus once they are built.
     std::array<std::optional<reference::ItemIndex>, 9> m_marked{};
     std::vector<QMenu *> m_markMenus;
 };

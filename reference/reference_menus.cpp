@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reference_menus.h"
 
+#include "access_keys.h"
 #include "program_globals.h"
 #include "program_location.h"
-#include "reading_links.h"
 #include "run_notepad.h"
-#include "tform1.h"
 
 #include <QAction>
-#include <QDir>
-#include <QHash>
+#include <QKeySequence>
 #include <QMenu>
+#include <QMenuBar>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -19,6 +21,27 @@ QString qstring(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+constexpr std::size_t kNone = std::size(reference::ReferenceCatalogue);
+
+constexpr std::size_t indexOf(std::string_view component)
+{
+    for (std::size_t i = 0; i < kNone; ++i) {
+        if (reference::ReferenceCatalogue[i].component == component)
+            return i;
+    }
+    return kNone;
+}
+
+// The keys that choose an item from anywhere in the window, as a desktop
+// program has them: F1 for its help.
+struct Shortcut {
+    std::string_view component;
+    QKeyCombination key;
+};
+constexpr Shortcut kShortcuts[] = {
+    {"N62", QKeyCombination(Qt::Key_F1)}, // "Теория"
+};
+
 } // namespace
 
 QString referencePath(const QString &programDir, std::string_view tail)
@@ -26,49 +49,103 @@ QString referencePath(const QString &programDir, std::string_view tail)
     return programDir + platform::systemPathTail(qstring(tail));
 }
 
-ReferenceMenus::ReferenceMenus(TForm1 *form) : QObject(form)
+ReferenceMenus::ReferenceMenus(QMenuBar *bar, Open open) : QObject(bar), m_open(std::move(open))
 {
-    // The form's own menus, then the sub-menus as they are built.
-    QHash<QString, QMenu *> menus;
-    for (const char *name : {"N3", "N4", "N5", "N6", "N59"})
-        menus.insert(QLatin1String(name), form->menu(name));
-
-    QHash<QString, QAction *> items;
-    ReadingLinks::Items byIndex{};
-    for (std::size_t i = 0; i < byIndex.size(); ++i) {
-        const reference::CatalogueEntry &entry = reference::ReferenceCatalogue[i];
-        QMenu *parent = menus.value(qstring(entry.parent));
-        Q_ASSERT(parent);
-        if (entry.isSubmenu) {
-            QMenu *submenu = parent->addMenu(qstring(entry.caption));
-            submenu->setObjectName(qstring(entry.component));
-            submenu->menuAction()->setObjectName(qstring(entry.component));
-            menus.insert(submenu->objectName(), submenu);
-        } else {
-            QAction *item = parent->addAction(qstring(entry.caption));
-            item->setObjectName(qstring(entry.component));
-            items.insert(item->objectName(), item);
-            byIndex[i] = item;
-        }
+    // Each entry's menu of the bar: its parent, or its parent's parent for
+    // an item of a sub-menu. The catalogue lists a sub-menu before its items.
+    for (std::size_t i = 0; i < kEntries; ++i) {
+        const std::string_view parent = reference::ReferenceCatalogue[i].parent;
+        const std::size_t submenu = indexOf(parent);
+        m_barMenus[i] = submenu < i ? m_barMenus[submenu]
+                                    : bar->findChild<QMenu *>(qstring(parent), Qt::FindDirectChildrenOnly);
+        Q_ASSERT(m_barMenus[i]);
     }
-
-#define VIRDANA_REFERENCE_NO_SUBMENU(parent, component, caption)
-#define VIRDANA_REFERENCE_BIND(parent, component, caption, tail)                                \
-    connect(items.value(QStringLiteral(#component)), &QAction::triggered, this,                 \
-            &ReferenceMenus::component##Click);
-    VIRDANA_REFERENCE_CATALOGUE(VIRDANA_REFERENCE_NO_SUBMENU, VIRDANA_REFERENCE_BIND)
-#undef VIRDANA_REFERENCE_BIND
-
-    new ReadingLinks(form, byIndex); // owned by the form
+    std::vector<QMenu *> connected;
+    for (QMenu *barMenu : m_barMenus) {
+        if (std::find(connected.begin(), connected.end(), barMenu) != connected.end())
+            continue;
+        connected.push_back(barMenu);
+        connect(barMenu, &QMenu::aboutToShow, this, [this, barMenu] { build(barMenu); });
+    }
+    // A shortcut works only on an item that exists: its menu is built now.
+    for (const Shortcut &shortcut : kShortcuts)
+        item(indexOf(shortcut.component))->setShortcut(shortcut.key);
 }
 
+QAction *ReferenceMenus::item(reference::ItemIndex index)
+{
+    if (index >= kEntries || reference::ReferenceCatalogue[index].isSubmenu)
+        return nullptr;
+    if (!m_items[index])
+        build(m_barMenus[index]);
+    return m_items[index];
+}
+
+QMenu *ReferenceMenus::menu(std::string_view component)
+{
+    for (QMenu *barMenu : m_barMenus) {
+        if (barMenu->objectName() == qstring(component))
+            return barMenu;
+    }
+    const std::size_t index = indexOf(component);
+    if (index == kNone || !reference::ReferenceCatalogue[index].isSubmenu)
+        return nullptr;
+    build(m_barMenus[index]);
+    return m_submenus[index];
+}
+
+QMenu *ReferenceMenus::barMenuOf(reference::ItemIndex index) const
+{
+    return index < kEntries ? m_barMenus[index] : nullptr;
+}
+
+void ReferenceMenus::build(QMenu *barMenu)
+{
+    using Handler = void (ReferenceMenus::*)();
+#define VIRDANA_REFERENCE_NO_HANDLER(parent, component, caption) nullptr,
+#define VIRDANA_REFERENCE_HANDLER(parent, component, caption, tail) &ReferenceMenus::component##Click,
+    static constexpr Handler kHandlers[] = {
+        VIRDANA_REFERENCE_CATALOGUE(VIRDANA_REFERENCE_NO_HANDLER, VIRDANA_REFERENCE_HANDLER)
+    };
+#undef VIRDANA_REFERENCE_HANDLER
+#undef VIRDANA_REFERENCE_NO_HANDLER
+
+    bool added = false;
+    for (std::size_t i = 0; i < kEntries; ++i) {
+        if (m_barMenus[i] != barMenu || m_items[i] || m_submenus[i])
+            continue;
+        added = true;
+        const reference::CatalogueEntry &entry = reference::ReferenceCatalogue[i];
+        const std::size_t submenu = indexOf(entry.parent);
+        QMenu *parent = submenu < i ? m_submenus[submenu] : barMenu;
+        if (entry.isSubmenu) {
+            m_submenus[i] = parent->addMenu(qstring(entry.caption));
+            m_submenus[i]->setObjectName(qstring(entry.component));
+            m_submenus[i]->menuAction()->setObjectName(qstring(entry.component));
+        } else {
+            m_items[i] = parent->addAction(qstring(entry.caption));
+            m_items[i]->setObjectName(qstring(entry.component));
+            connect(m_items[i], &QAction::triggered, this, kHandlers[i]);
+        }
+    }
+    if (!added)
+        return;
+    assignAccessKeys(barMenu);
+    emit built(barMenu);
+}
+
+#define VIRDANA_REFERENCE_NO_SUBMENU(parent, component, caption)
 #define VIRDANA_REFERENCE_HANDLER(parent, component, caption, tail)                             \
     void ReferenceMenus::component##Click() { open(tail); }
 VIRDANA_REFERENCE_CATALOGUE(VIRDANA_REFERENCE_NO_SUBMENU, VIRDANA_REFERENCE_HANDLER)
 #undef VIRDANA_REFERENCE_HANDLER
 #undef VIRDANA_REFERENCE_NO_SUBMENU
 
-void ReferenceMenus::open(std::string_view tail)
+void ReferenceMenus::open(std::string_view tail) const
 {
-    RunNotepad(referencePath(ProgramDir, tail));
+    const QString path = referencePath(ProgramDir, tail);
+    if (m_open)
+        m_open(path);
+    else
+        RunNotepad(path);
 }

@@ -1,20 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "chart_readings.h"
 #include "reference_catalogue.h"
 
 #include <QObject>
 
-class TForm1;
+#include <array>
+#include <functional>
+#include <iterator>
 
-// The reference items of the main window's menus "Числа", "Строки",
-// "Столбцы", "Диагонали" and "Разное", each opening its text in the viewer.
+class QAction;
+class QMenu;
+class QMenuBar;
+
+// The reference items of the menus "Числа", "Строки", "Столбцы", "Диагонали"
+// and "Разное" of a menu bar, each opening its text.
+//
+// A menu of the bar gets its items, sub-menus and their items included, when
+// it first opens, or when one of its items is first asked for: nothing of
+// them is on screen at start-up, and building them then would only delay
+// the window. Each menu's access letters are given as it is built.
 class ReferenceMenus : public QObject {
     Q_OBJECT
 
 public:
-    // Builds the items into the form's menus and binds them.
-    explicit ReferenceMenus(TForm1 *form);
+    // Opens a reference text, given the file's path.
+    using Open = std::function<void(const QString &path)>;
+
+    // Fills the bar's menus that the catalogue names ("N3", "N4", ...); each
+    // item opens ProgramDir + its tail, as it stands when the item is chosen,
+    // through `open`: by default in the text viewer.
+    explicit ReferenceMenus(QMenuBar *bar, Open open = {});
+
+    // The item at a catalogue index, its menu built first if need be; null
+    // for a sub-menu's index.
+    QAction *item(reference::ItemIndex index);
+
+    // A menu of the catalogue by its component name ("N3", "N11", ...), its
+    // menu of the bar built first if need be; null for an unknown name.
+    QMenu *menu(std::string_view component);
+
+    // The bar's menu that holds the catalogue entry at `index`.
+    QMenu *barMenuOf(reference::ItemIndex index) const;
 
     // One click handler per item, named after its component: N48Click, ...
 #define VIRDANA_REFERENCE_NO_SUBMENU(parent, component, caption)
@@ -23,8 +51,22 @@ public:
 #undef VIRDANA_REFERENCE_HANDLER
 #undef VIRDANA_REFERENCE_NO_SUBMENU
 
+signals:
+    // A menu of the bar has just been given its items; when it is opening,
+    // this comes before the rest of its aboutToShow.
+    void built(QMenu *barMenu);
+
 private:
-    static void open(std::string_view tail);
+    void build(QMenu *barMenu);
+    void open(std::string_view tail) const;
+
+    static constexpr std::size_t kEntries = std::size(reference::ReferenceCatalogue);
+    Open m_open;
+    // By catalogue index: the bar's menu each entry stands in, and, once
+    // built, its item or sub-menu.
+    std::array<QMenu *, kEntries> m_barMenus{};
+    std::array<QAction *, kEntries> m_items{};
+    std::array<QMenu *, kEntries> m_submenus{};
 };
 
 // ProgramDir followed directly by a catalogue tail, in the system's

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "program_parts.h"
 #include "taboutbox.h"
 #include "tform1.h"
 
@@ -45,6 +46,7 @@ private slots:
     void mainWindowKeepsWorking();
     void comesBackWhereItWas();
     void exitWithTheBoxOpen();
+    void builtWhenFirstChosen();
 
 private:
     void choose() { m_form->findChild<QAction *>(QStringLiteral("N65"))->trigger(); }
@@ -194,6 +196,36 @@ void AboutBoxTest::exitWithTheBoxOpen()
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!m_form->isVisible());
+}
+
+void AboutBoxTest::builtWhenFirstChosen()
+{
+    // The window as the program has it: no box until "О программе" is
+    // chosen, then one box, kept, with the version set at start-up.
+    TForm1 form;
+    attachAboutBox(form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const auto boxes = [this] {
+        QList<TAboutBox *> found;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *box = qobject_cast<TAboutBox *>(window); box && box != m_box)
+                found << box;
+        }
+        return found;
+    };
+    QCOMPARE(boxes().size(), 0);
+    QAction *about = form.findChild<QAction *>(QStringLiteral("N65"));
+    about->trigger();
+    QCOMPARE(boxes().size(), 1);
+    TAboutBox *box = boxes().first();
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    QCOMPARE(box->findChild<QLabel *>(QStringLiteral("Version"))->text(), QStringLiteral("Версия 1.1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!box->isVisible());
+    about->trigger();
+    QCOMPARE(boxes(), QList<TAboutBox *>{box});
+    QVERIFY(box->isVisible());
 }
 
 QTEST_MAIN(AboutBoxTest)

@@ -4,8 +4,11 @@
 // marks in "Числа", the tooltips and the keyboard way.
 #include "date_picker.h"
 #include "program_globals.h"
+#include "program_parts.h"
 #include "reference_menus.h"
 #include "tform1.h"
+
+#include "menu_walk.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +17,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -22,8 +26,6 @@
 #include <QTimer>
 #include <QToolTip>
 
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -97,11 +99,14 @@ private:
     QTableWidget *matr() const { return m_form->findChild<QTableWidget *>(QStringLiteral("matr")); }
     DatePicker *picker() const { return m_form->findChild<DatePicker *>(QStringLiteral("Date")); }
     QPoint cellCentre(int digit) const;
+    // A reference item by its component name, built if its menu was not.
+    QAction *item(const char *component) const;
 
     QTemporaryDir m_dir;
     QString m_record;
     QByteArray m_path;
     TForm1 *m_form = nullptr;
+    ReferenceMenus *m_menus = nullptr;
 };
 
 void ReadingLinksTest::initTestCase()
@@ -124,7 +129,7 @@ void ReadingLinksTest::init()
 {
     QFile::remove(m_record);
     m_form = new TForm1;
-    new ReferenceMenus(m_form);
+    m_menus = attachReferenceTexts(*m_form).menus;
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
     m_form->activateWindow();
@@ -174,10 +179,13 @@ QStringList ReadingLinksTest::markedFiles()
     digits->popup(m_form->mapToGlobal(QPoint(0, 0)));
     const auto closeMenu = qScopeGuard([digits] { digits->hide(); });
     QStringList files;
-    for (const reference::CatalogueEntry &entry : reference::ReferenceCatalogue) {
-        if (entry.isSubmenu)
+    for (std::size_t i = 0; i < std::size(reference::ReferenceCatalogue); ++i) {
+        const reference::CatalogueEntry &entry = reference::ReferenceCatalogue[i];
+        if (entry.isSubmenu || m_menus->barMenuOf(i) != digits)
             continue;
-        const QAction *item = m_form->findChild<QAction *>(q(entry.component));
+        const QAction *item = digits->findChild<QAction *>(q(entry.component));
+        if (!item)
+            return {QStringLiteral("missing: ") + q(entry.component)};
         if (item->isChecked())
             files << q(reference::fileName(entry.tail));
         // Nothing but a mark is checkable: no empty check boxes.
@@ -185,6 +193,15 @@ QStringList ReadingLinksTest::markedFiles()
             files << QStringLiteral("checkable but unmarked: ") + q(entry.component);
     }
     return files;
+}
+
+QAction *ReadingLinksTest::item(const char *component) const
+{
+    for (std::size_t i = 0; i < std::size(reference::ReferenceCatalogue); ++i) {
+        if (reference::ReferenceCatalogue[i].component == component)
+            return m_menus->item(i);
+    }
+    return nullptr;
 }
 
 QPoint ReadingLinksTest::cellCentre(int digit) const
@@ -227,10 +244,9 @@ void ReadingLinksTest::cellsOpenTheirText()
     if (!date.isEmpty())
         chart(date);
 
-    // Every item's own launch counts; only the expected one may run.
-    std::vector<std::pair<QAction *, std::unique_ptr<QSignalSpy>>> spies;
-    for (QAction *item : m_form->menu("N3")->findChildren<QAction *>())
-        spies.emplace_back(item, std::make_unique<QSignalSpy>(item, &QAction::triggered));
+    // Every item's own launch counts, whether or not its menu was ever
+    // opened: only the expected one may run.
+    QSignalSpy launched(m_form->menuBar(), &QMenuBar::triggered);
 
     const chart::Cell cell = chart::cellOfDigit(digit);
     if (byEnter) {
@@ -242,16 +258,16 @@ void ReadingLinksTest::cellsOpenTheirText()
     }
 
     QStringList triggered;
-    for (const auto &[item, spy] : spies) {
-        for (int i = 0; i < spy->count(); ++i)
-            triggered << item->objectName();
-    }
+    for (const QList<QVariant> &launch : launched)
+        triggered << launch.at(0).value<QAction *>()->objectName();
     if (file.isEmpty()) {
         QCOMPARE(opened(0), QStringList());
         QCOMPARE(triggered, QStringList());
     } else {
         QCOMPARE(opened(1), QStringList{file});
         QCOMPARE(triggered, QStringList{itemOf(file)});
+        // The item is the one its menu shows, once the menu opens.
+        QCOMPARE(launched.at(0).at(0).value<QAction *>(), test_support::findItem(m_form->menuBar(), itemOf(file)));
     }
 }
 
@@ -281,12 +297,12 @@ void ReadingLinksTest::totalsOpenTheirText()
 
     if (!date.isEmpty())
         chart(date);
-    QAction *item = m_form->findChild<QAction *>(itemOf(file));
-    QSignalSpy launched(item, &QAction::triggered);
+    QSignalSpy launched(m_form->menuBar(), &QMenuBar::triggered);
     QLabel *total = m_form->findChild<QLabel *>(label);
     doubleClick(total, total->rect().center());
     QCOMPARE(opened(1), QStringList{file});
     QCOMPARE(launched.count(), 1);
+    QCOMPARE(launched.at(0).at(0).value<QAction *>()->objectName(), itemOf(file));
 }
 
 void ReadingLinksTest::marksFollowTheChart_data()
@@ -331,6 +347,7 @@ void ReadingLinksTest::marksMoveNothing()
         }
         return geometry;
     };
+    QCOMPARE(markedFiles(), QStringList()); // "Числа" opened once, with no marks
     const QStringList before = layout();
     chart(QStringLiteral("05.10.1985"));
     QCOMPARE(markedFiles().size(), 9);
@@ -340,13 +357,14 @@ void ReadingLinksTest::marksMoveNothing()
 void ReadingLinksTest::marksFollowAChartWhileShown()
 {
     chart(QStringLiteral("05.10.1985"));
-    QMenu *ones = m_form->findChild<QMenu *>(QStringLiteral("N11"));
+    // Shown on its own, before "Числа" ever opened.
+    QMenu *ones = m_menus->menu("N11");
     ones->popup(m_form->mapToGlobal(QPoint(0, 0)));
-    QAction *sixOrMore = m_form->findChild<QAction *>(QStringLiteral("N13"));
+    QAction *sixOrMore = item("N13");
     QVERIFY(sixOrMore->isChecked());
     chart(QStringLiteral("22.02.2000"));
     QVERIFY(!sixOrMore->isChecked());
-    QVERIFY(m_form->findChild<QAction *>(QStringLiteral("N48"))->isChecked());
+    QVERIFY(item("N48")->isChecked());
     ones->hide();
 }
 
@@ -357,8 +375,8 @@ void ReadingLinksTest::clicksOnItemsKeepTheMarks()
     // The marked item, an unmarked one of the same digit, and a row: each
     // opens its text as before, and the marks stay the chart's.
     for (const char *component : {"N13", "N7", "N48", "N1471"}) {
-        QAction *item = m_form->findChild<QAction *>(QLatin1String(component));
-        item->trigger();
+        QAction *chosen = item(component);
+        chosen->trigger();
         QCOMPARE(markedFiles(), marks);
     }
     QCOMPARE(opened(4), QStringList({"16.txt", "11.txt", "1c.txt", "r1.txt"}));
@@ -367,7 +385,7 @@ void ReadingLinksTest::clicksOnItemsKeepTheMarks()
     QMenu *ones = m_form->findChild<QMenu *>(QStringLiteral("N11"));
     ones->popup(m_form->mapToGlobal(QPoint(0, 0)));
     QVERIFY(QTest::qWaitForWindowExposed(ones));
-    QAction *marked = m_form->findChild<QAction *>(QStringLiteral("N13"));
+    QAction *marked = item("N13");
     QTest::mouseClick(ones, Qt::LeftButton, {}, ones->actionGeometry(marked).center());
     QTRY_VERIFY(!ones->isVisible());
     QCOMPARE(markedFiles(), marks);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program_globals.h"
+#include "program_parts.h"
 #include "reference_menus.h"
 #include "run_notepad.h"
 #include "text_viewer.h"
@@ -13,10 +14,24 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
+
+QString q(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A user's key press of a letter, as a menu reads its access letters.
+void typeLetter(QWidget *widget, QChar letter, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QVERIFY(widget);
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(letter.toUpper().unicode()), QString(letter), modifiers);
+}
 
 QString menuText(const QAction *action)
 {
@@ -33,8 +48,12 @@ private slots:
     void init();
     void cleanup();
 
+    void menusHoldTheCatalogue_data();
     void menusHoldTheCatalogue();
     void accessLetters();
+    void accessLettersReachUnopenedMenus();
+    void shortcuts_data();
+    void shortcuts();
     void pathIsProgramDirAndTail();
     void pathArrivesAsOneArgument_data();
     void pathArrivesAsOneArgument();
@@ -55,6 +74,7 @@ private:
     QString m_record;
     QByteArray m_path;
     TForm1 *m_form = nullptr;
+    ReferenceMenus *m_menus = nullptr;
 };
 
 void ReferenceMenusTest::initTestCase()
@@ -69,7 +89,7 @@ void ReferenceMenusTest::init()
     QFile::remove(m_record);
     qputenv("PATH", m_path);
     m_form = new TForm1;
-    new ReferenceMenus(m_form);
+    m_menus = attachReferenceTexts(*m_form).menus;
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
 }
@@ -112,38 +132,65 @@ QStringList ReferenceMenusTest::starts(int expected)
 
 void ReferenceMenusTest::trigger(const char *component)
 {
-    QAction *item = m_form->findChild<QAction *>(QLatin1String(component));
+    QAction *item = nullptr;
+    for (std::size_t i = 0; i < std::size(reference::ReferenceCatalogue); ++i) {
+        if (reference::ReferenceCatalogue[i].component == component)
+            item = m_menus->item(i);
+    }
     QVERIFY(item);
     item->trigger();
 }
 
+void ReferenceMenusTest::menusHoldTheCatalogue_data()
+{
+    // Asked for before any menu opened, as a double-click on a result asks
+    // for its item: it builds its menu then, once.
+    QTest::addColumn<QString>("askedFirst");
+    QTest::newRow("nothing asked") << "";
+    QTest::newRow("a digit's item") << "N13";
+    QTest::newRow("a digit's sub-menu") << "N51";
+    QTest::newRow("a row's item") << "N1471";
+    QTest::newRow("Теория") << "N62";
+}
+
 void ReferenceMenusTest::menusHoldTheCatalogue()
 {
-    QStringList submenus;
-    for (QAction *action : m_form->menu("N3")->actions())
-        submenus << action->objectName() + u'=' + menuText(action);
-    QCOMPARE(submenus.first(), QStringLiteral("N11=1 - характер"));
-    QCOMPARE(submenus.last(), QStringLiteral("N91=9 - память/ясновидение"));
-    QCOMPARE(submenus.size(), 9);
+    QFETCH(QString, askedFirst);
+    const QByteArray asked = askedFirst.toUtf8();
+    QObject *askedObject = nullptr;
+    if (!asked.isEmpty()) {
+        const auto entry = std::find_if(std::begin(reference::ReferenceCatalogue), std::end(reference::ReferenceCatalogue),
+                                        [&](const reference::CatalogueEntry &e) { return e.component == asked.constData(); });
+        QVERIFY(entry != std::end(reference::ReferenceCatalogue));
+        const auto index = static_cast<reference::ItemIndex>(entry - std::begin(reference::ReferenceCatalogue));
+        askedObject = entry->isSubmenu ? static_cast<QObject *>(m_menus->menu(asked.constData()))
+                                       : static_cast<QObject *>(m_menus->item(index));
+        QVERIFY(askedObject);
+        QCOMPARE(askedObject->objectName(), askedFirst);
+    }
 
-    // Every catalogue item is in its menu, in catalogue order.
-    QHash<QString, QStringList> expected;
-    for (const reference::CatalogueEntry &entry : reference::ReferenceCatalogue) {
-        if (!entry.isSubmenu)
-            expected[QString::fromUtf8(entry.parent.data(), entry.parent.size())]
-                << QString::fromUtf8(entry.component.data(), entry.component.size()) + u'='
-                       + QString::fromUtf8(entry.caption.data(), entry.caption.size());
-    }
-    QCOMPARE(expected.size(), 13);
-    for (auto menu = expected.cbegin(); menu != expected.cend(); ++menu) {
-        QMenu *widget = m_form->findChild<QMenu *>(menu.key());
-        QVERIFY2(widget, qPrintable(menu.key()));
-        QStringList actual;
-        for (QAction *action : widget->actions())
-            actual << action->objectName() + u'=' + menuText(action);
-        QCOMPARE(actual, menu.value());
-    }
-    QCOMPARE(menuText(m_form->findChild<QAction *>(QStringLiteral("N13"))), QStringLiteral("Шесть и более"));
+    // As a user finds them, each menu opened from the bar.
+    QHash<QString, QStringList> shown;
+    QObject *foundAsked = nullptr;
+    test_support::walkMenus(m_form->menuBar(), [&](QMenu *menu) {
+        if (menu->objectName() == askedFirst)
+            foundAsked = menu;
+        for (QAction *action : menu->actions()) {
+            shown[menu->objectName()] << action->objectName() + u'=' + menuText(action);
+            if (!action->menu() && action->objectName() == askedFirst)
+                foundAsked = action;
+        }
+    });
+    QCOMPARE(foundAsked, askedObject);
+
+    // Every catalogue entry in its menu, in catalogue order, once.
+    QHash<QString, QStringList> expected{{QStringLiteral("N1"), {"N65=О программе", "N2=Выход"}}};
+    for (const reference::CatalogueEntry &entry : reference::ReferenceCatalogue)
+        expected[q(entry.parent)] << q(entry.component) + u'=' + q(entry.caption);
+    QCOMPARE(expected.size(), 15);
+    QCOMPARE(expected.value(QStringLiteral("N3")).size(), 9);
+    QCOMPARE(expected.value(QStringLiteral("N11")).last(), QStringLiteral("N13=Шесть и более"));
+    QCOMPARE(shown, expected);
 }
 
 void ReferenceMenusTest::accessLetters()
@@ -181,6 +228,63 @@ void ReferenceMenusTest::accessLetters()
         shown << menu->objectName() + QStringLiteral(": ") + texts(menu->actions());
     });
     QCOMPARE(shown, expected);
+}
+
+void ReferenceMenusTest::accessLettersReachUnopenedMenus()
+{
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    QSignalSpy chosen(m_form->menuBar(), &QMenuBar::triggered);
+    // Alt+Ч, 5, Д: "Числа", "5 - логика и интуиция", "Две", none of them
+    // opened before.
+    typeLetter(m_form, QChar(u'ч'), Qt::AltModifier);
+    QTRY_VERIFY(m_form->menu("N3")->isVisible());
+    typeLetter(QApplication::activePopupWidget(), QChar(u'5'));
+    QTRY_COMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("N51"));
+    typeLetter(QApplication::activePopupWidget(), QChar(u'д'));
+    QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.at(0).at(0).value<QAction *>()->objectName(), QStringLiteral("N30"));
+}
+
+void ReferenceMenusTest::shortcuts_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::newRow("F1: Теория") << "N59" << "N62" << QKeySequence(Qt::Key_F1);
+    QTest::newRow("Ctrl+Q: Выход") << "N1" << "N2" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+}
+
+void ReferenceMenusTest::shortcuts()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, item);
+    QFETCH(QKeySequence, key);
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+
+    // The key chooses the item before its menu ever opened.
+    QSignalSpy chosen(m_form->menuBar(), &QMenuBar::triggered);
+    QTest::keySequence(m_form, key);
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.at(0).at(0).value<QAction *>()->objectName(), item);
+    if (!m_form->isVisible()) { // "Выход"
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    }
+
+    // The menu shows the key beside the item: without it, it is narrower.
+    QAction *action = test_support::findItem(m_form->menuBar(), item);
+    QVERIFY(action);
+    QCOMPARE(action->shortcut(), key);
+    QMenu *shown = m_form->menu(menu.toLatin1().constData());
+    m_form->menuBar()->setActiveAction(shown->menuAction());
+    QTRY_VERIFY(shown->isVisible());
+    const int withKey = shown->sizeHint().width();
+    action->setShortcut({});
+    QVERIFY2(shown->sizeHint().width() < withKey, qPrintable(QString::number(withKey)));
+    shown->hide();
 }
 
 void ReferenceMenusTest::pathIsProgramDirAndTail()

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "program_parts.h"
+
+#include "reading_links.h"
+#include "reference_menus.h"
+#include "taboutbox.h"
+#include "tform1.h"
+
+#include <QMenuBar>
+
+ReferenceParts attachReferenceTexts(TForm1 &form)
+{
+    auto *menus = new ReferenceMenus(form.menuBar());
+    auto *links = new ReadingLinks(menus, form.resultWidgets(), &form);
+    QObject::connect(&form, &TForm1::charted, links, &ReadingLinks::showChart);
+    return {menus, links};
+}
+
+void attachAboutBox(TForm1 &form)
+{
+    form.setAboutBoxMaker([] { return std::make_unique<TAboutBox>(); });
+}

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class ReadingLinks;
+class ReferenceMenus;
+class TForm1;
+
+// The program put together around its main window, as main() starts it; the
+// tests and benchmarks that stand for the program put it together the same
+// way.
+
+struct ReferenceParts {
+    ReferenceMenus *menus; // owned by the window's menu bar
+    ReadingLinks *links;   // owned by the window
+};
+
+// The reference menus in the window's menu bar, and the links from its
+// results to their texts, following each chart.
+ReferenceParts attachReferenceTexts(TForm1 &form);
+
+// The About box, built the first time "О программе" is chosen: after the
+// window's FormCreate, which sets the version it shows.
+void attachAboutBox(TForm1 &form);

@@ -36,7 +36,7 @@ check_prefix() {
     for page in virdana virdana-chart; do
         gzip -t "$prefix/share/man/man1/$page.1.gz" || fail "no manual page $page(1)"
     done
-    local entry="$prefix/share/applications/virdana.desktop"
+    local entry="$prefix/share/applications/invalid.virdana.virdana.desktop"
     desktop-file-validate "$entry" || fail "desktop entry does not validate"
 
     local command

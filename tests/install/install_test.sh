@@ -38,6 +38,7 @@ check_prefix() {
     done
     local entry="$prefix/share/applications/invalid.virdana.virdana.desktop"
     desktop-file-validate "$entry" || fail "desktop entry does not validate"
+    [ -f "$prefix/share/metainfo/invalid.virdana.virdana.metainfo.xml" ] || fail "no AppStream metadata"
 
     local command
     mapfile -t command < <(python3 "$here/desktop_exec.py" "$entry")

@@ -75,6 +75,7 @@ step "Checking its contents"
 contents=$(dpkg-deb -c "$work/package/$deb" | awk '{ print $6 }')
 for path in ./usr/bin/virdana ./usr/bin/virdana-chart ./usr/lib/virdana/virdana \
     ./usr/lib/virdana/data/vrd.txt ./usr/share/applications/invalid.virdana.virdana.desktop \
+    ./usr/share/metainfo/invalid.virdana.virdana.metainfo.xml \
     ./usr/share/icons/hicolor/32x32/apps/virdana.png ./usr/share/man/man1/virdana.1.gz \
     ./usr/share/man/man1/virdana-chart.1.gz ./usr/share/doc/virdana/copyright \
     ./usr/share/doc/virdana/changelog.Debian.gz; do

@@ -86,8 +86,9 @@ ResultWidgets TForm1::resultWidgets() const
 {
     ResultWidgets results;
     results.counts = ui->matr;
+    // The captions beside the totals, in chart::kTotals order.
     QLabel *const captions[] = {ui->Label15, ui->Label16, ui->Label17, ui->Label12,
-                                      ui->Label13, ui->Label14, ui->Label19, ui->Label18};
+                                ui->Label13, ui->Label14, ui->Label19, ui->Label18};
     for (std::size_t total = 0; total < results.totals.size(); ++total)
         results.totals[total] = {label(chart::kTotals[total].label), captions[total]};
     return results;

@@ -8,8 +8,8 @@
 // each row of the table starts this program again as a child process with
 // the factor in its environment, and that child measures the real windows.
 #include "date_picker.h"
+#include "program_parts.h"
 #include "program_style.h"
-#include "reference_menus.h"
 #include "string_grid.h"
 #include "taboutbox.h"
 #include "tform1.h"
@@ -198,7 +198,7 @@ void TextsFitTest::initTestCase()
         QApplication::setFont(larger);
     }
     m_form = new TForm1;
-    new ReferenceMenus(m_form);
+    attachReferenceTexts(*m_form);
     m_box = new TAboutBox;
     m_form->setAboutBox(m_box);
     m_form->show();

@@ -37,6 +37,7 @@ namespace {
 struct Finished {
     bool ok = false;
     long peakKiB = 0;
+    std::chrono::microseconds cpu{}; // user and system time
 };
 
 char **environmentWith(const std::vector<std::string> &extra, std::vector<std::string> &storage,
@@ -79,7 +80,8 @@ Finished waitFor(pid_t pid, bool killed = false)
         return {};
     const bool ok = killed ? WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL
                            : WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return {ok, usage.ru_maxrss};
+    const auto micros = [](timeval t) { return std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec); };
+    return {ok, usage.ru_maxrss, micros(usage.ru_utime) + micros(usage.ru_stime)};
 }
 
 // Runs a program with its output to a file (or /dev/null) and waits for it.
@@ -196,6 +198,7 @@ struct StartUp {
     Clock::duration toMap{};
     Clock::duration toFirstPaint{};
     long peakKiB = 0;
+    std::chrono::microseconds cpu{};
 };
 
 // Starts a program on the X server, times it until its window is first
@@ -223,15 +226,23 @@ StartUp startUp(XServer &x, const char *program)
     const Finished finished = waitFor(pid, true);
     result.ok = result.ok && finished.ok;
     result.peakKiB = finished.peakKiB;
+    result.cpu = finished.cpu;
     return result;
 }
 
 // Вирдана and the bare window in turn, each going first in every other
 // round, so that the machine's drift falls on both alike. The time is
 // Вирдана's; "ratio" is its time over the bare window's, "memory_ratio" its
-// peak memory over the bare window's.
+// peak memory over the bare window's, "cpu_ratio" its processor time (user
+// and system, until it is ended) over the bare window's: on a machine busy
+// with other work the clock measures mostly the wait for a processor, the
+// processor time far less so.
+// VIRDANA_BENCH_PROGRAM, when set, names another build of the program to
+// start instead, to compare two builds under the same load.
 void BM_StartUpAgainstBareWindow(benchmark::State &state)
 {
+    const char *other = std::getenv("VIRDANA_BENCH_PROGRAM");
+    const char *program = other && *other ? other : VIRDANA_PROGRAM;
     XServer x;
     if (!x.ok()) {
         const char *display = std::getenv("DISPLAY");
@@ -241,15 +252,16 @@ void BM_StartUpAgainstBareWindow(benchmark::State &state)
     }
     Clock::duration virdanaTime{}, bareTime{}, virdanaMap{}, bareMap{};
     long virdanaPeak = 0, barePeak = 0;
+    std::chrono::microseconds virdanaCpu{}, bareCpu{};
     bool virdanaFirst = true;
     for (auto _ : state) {
         StartUp virdana, bare;
         if (virdanaFirst) {
-            virdana = startUp(x, VIRDANA_PROGRAM);
+            virdana = startUp(x, program);
             bare = startUp(x, VIRDANA_BARE_WINDOW);
         } else {
             bare = startUp(x, VIRDANA_BARE_WINDOW);
-            virdana = startUp(x, VIRDANA_PROGRAM);
+            virdana = startUp(x, program);
         }
         virdanaFirst = !virdanaFirst;
         if (!virdana.ok || !bare.ok) {
@@ -262,6 +274,8 @@ void BM_StartUpAgainstBareWindow(benchmark::State &state)
         bareMap += bare.toMap;
         virdanaPeak = std::max(virdanaPeak, virdana.peakKiB);
         barePeak = std::max(barePeak, bare.peakKiB);
+        virdanaCpu += virdana.cpu;
+        bareCpu += bare.cpu;
         state.SetIterationTime(std::chrono::duration<double>(virdana.toFirstPaint).count());
     }
     const auto rounds = static_cast<double>(state.iterations());
@@ -272,6 +286,9 @@ void BM_StartUpAgainstBareWindow(benchmark::State &state)
     state.counters["peak_KiB"] = static_cast<double>(virdanaPeak);
     state.counters["bare_peak_KiB"] = static_cast<double>(barePeak);
     state.counters["memory_ratio"] = static_cast<double>(virdanaPeak) / static_cast<double>(barePeak);
+    state.counters["cpu_ms"] = static_cast<double>(virdanaCpu.count()) / 1000.0 / rounds;
+    state.counters["bare_cpu_ms"] = static_cast<double>(bareCpu.count()) / 1000.0 / rounds;
+    state.counters["cpu_ratio"] = static_cast<double>(virdanaCpu.count()) / static_cast<double>(bareCpu.count());
 }
 BENCHMARK(BM_StartUpAgainstBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program_style.h"
+#include "reading_launcher.h"
 #include "reference_menus.h"
 #include "taboutbox.h"
 #include "tform1.h"
@@ -57,7 +58,9 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QPixmap(virdana_xpm)));
 
     TForm1 Form1;
-    new ReferenceMenus(&Form1); // owned by the form
+    auto *menus = new ReferenceMenus(&Form1); // owned by the form
+    QObject::connect(&Form1, &TForm1::noChartTextRequested, menus, &ReferenceMenus::Y2K1Click);
+    connectReadingWindow(&Form1);
     // After the main window, whose FormCreate sets the version it shows.
     TAboutBox AboutBox;
     Form1.setAboutBox(&AboutBox);

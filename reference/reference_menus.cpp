@@ -52,8 +52,8 @@ ReferenceMenus::ReferenceMenus(TForm1 *form) : QObject(form)
         }
     }
 
-#define VIRDANA_REFERENCE_NO_SUBMENU(parent, component, caption)
-#define VIRDANA_REFERENCE_BIND(parent, component, caption, tail)                                \
+#define VIRDANA_REFERENCE_NO_SUBMENU(parent, component, caption, meaning)
+#define VIRDANA_REFERENCE_BIND(parent, component, caption, tail, meaning)                                \
     connect(items.value(QStringLiteral(#component)), &QAction::triggered, this,                 \
             &ReferenceMenus::component##Click);
     VIRDANA_REFERENCE_CATALOGUE(VIRDANA_REFERENCE_NO_SUBMENU, VIRDANA_REFERENCE_BIND)
@@ -62,7 +62,7 @@ ReferenceMenus::ReferenceMenus(TForm1 *form) : QObject(form)
     new ReadingLinks(form, byIndex); // owned by the form
 }
 
-#define VIRDANA_REFERENCE_HANDLER(parent, component, caption, tail)                             \
+#define VIRDANA_REFERENCE_HANDLER(parent, component, caption, tail, meaning)                             \
     void ReferenceMenus::component##Click() { open(tail); }
 VIRDANA_REFERENCE_CATALOGUE(VIRDANA_REFERENCE_NO_SUBMENU, VIRDANA_REFERENCE_HANDLER)
 #undef VIRDANA_REFERENCE_HANDLER

@@ -58,8 +58,11 @@ ChartAccessibility::ChartAccessibility(TForm1 *form, const Ui::TForm1 &ui)
     // The caption labels its value: a screen reader finds the one from the
     // other (AT-SPI's labelled-by and label-for). No caption has a mnemonic,
     // so no shortcut comes with it.
-    for (const auto &[value, caption] : m_values)
+    for (std::size_t i = 0; i < m_values.size(); ++i) {
+        const auto &[value, caption] = m_values[i];
         caption->setBuddy(value);
+        m_prefixes[i] = caption->text() + (caption->text().endsWith(u':') ? QStringLiteral(" ") : QStringLiteral(": "));
+    }
     nameCountCells(nullptr);
     nameValues();
     connect(form, &TForm1::charted, this, &ChartAccessibility::showChart);
@@ -122,16 +125,23 @@ void ChartAccessibility::nameCountCells(const chart::Chart *chart)
         }
         const std::optional<int> count =
             chart ? std::optional<int>(chart->counts[static_cast<std::size_t>(digit - 1)]) : std::nullopt;
-        item->setData(Qt::AccessibleTextRole, countCellName(digit, count));
+        auto &names = m_cellNames[static_cast<std::size_t>(digit - 1)];
+        const std::size_t slot = count ? static_cast<std::size_t>(*count) + 1 : 0;
+        if (slot >= names.size()) {
+            item->setData(Qt::AccessibleTextRole, countCellName(digit, count));
+            continue;
+        }
+        if (names[slot].isNull())
+            names[slot] = countCellName(digit, count);
+        item->setData(Qt::AccessibleTextRole, names[slot]);
     }
 }
 
 void ChartAccessibility::nameValues()
 {
-    for (const auto &[value, caption] : m_values) {
-        const QString text = value->text() == m_noValue ? kNoChart : value->text();
-        QString name = caption->text();
-        name += name.endsWith(u':') ? QStringLiteral(" ") : QStringLiteral(": ");
-        value->setAccessibleName(name + text);
+    for (std::size_t i = 0; i < m_values.size(); ++i) {
+        QLabel *value = m_values[i].first;
+        const QString text = value->text();
+        value->setAccessibleName(m_prefixes[i] + (text == m_noValue ? kNoChart : text));
     }
 }

@@ -45,6 +45,11 @@ private:
     // Each value and its caption: the date's digits, the second row, then
     // the totals.
     std::array<std::pair<QLabel *, QLabel *>, 10> m_values{};
+    // What each value's name starts with: its caption.
+    std::array<QString, 10> m_prefixes;
     // What the two rows of digits show before they have a chart.
     QString m_noValue;
+    // The cells' names as they are first needed, by digit: without a chart,
+    // then by count. A date change costs little more than its texts.
+    std::array<std::array<QString, 21>, 9> m_cellNames;
 };

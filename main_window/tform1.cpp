@@ -3,6 +3,7 @@
 #include "ui_tform1.h"
 
 #include "access_keys.h"
+#include "chart_accessibility.h"
 #include "date_message.h"
 #include "desktop_placement.h"
 #include "program_globals.h"
@@ -74,6 +75,7 @@ TForm1::TForm1(QWidget *parent)
     connect(ui->N65, &QAction::triggered, this, &TForm1::N65Click);
 
     FormCreate();
+    new ChartAccessibility(this, *ui); // owned by the form
     ui->Date->setFocus();
 }
 

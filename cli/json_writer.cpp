@@ -3,7 +3,8 @@
 #include "utf8.h"
 #include "writer.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace cli {
 
@@ -31,21 +32,66 @@ constexpr auto kJsonArrayNames = [] {
     return names;
 }();
 
-// A JSON string; bytes that are not UTF-8 become U+FFFD.
-void putJsonString(Cursor &out, std::string_view text)
+// The bytes a JSON string cannot hold as they stand: controls, quotes and
+// backslashes escaped, and anything beyond ASCII checked for UTF-8.
+constexpr auto kNotPlain = [] {
+    std::array<unsigned char, 256> table{};
+    for (std::size_t byte = 0; byte < table.size(); ++byte)
+        table[byte] = byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\';
+    return table;
+}();
+
+// Whether any of a word's eight bytes is one of those: the high bit of a
+// byte set for beyond ASCII, and through a borrow for a control, a quote or
+// a backslash. A borrow can mark a byte above a marked one, but never a
+// word with no such byte in it.
+constexpr std::uint64_t notPlainBytes(std::uint64_t word)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighs = kOnes * 0x80;
+    const auto zeroByte = [](std::uint64_t w) { return (w - kOnes) & ~w & kHighs; };
+    return (word & kHighs) | ((word - kOnes * 0x20) & ~word & kHighs) | zeroByte(word ^ (kOnes * '"'))
+        | zeroByte(word ^ (kOnes * '\\'));
+}
+
+// Whether a text goes into a JSON string as it stands: eight bytes at a
+// time, the last eight overlapping the ones before, and the shortest texts
+// a byte at a time.
+bool isPlain(std::string_view text)
+{
+    const char *const data = text.data();
+    const std::size_t size = text.size();
+    if (size < 8) {
+        unsigned char notPlain = 0;
+        for (const char c : text)
+            notPlain |= kNotPlain[static_cast<unsigned char>(c)];
+        return notPlain == 0;
+    }
+    const auto word = [data](std::size_t at) {
+        std::uint64_t w;
+        std::memcpy(&w, data + at, sizeof w);
+        return w;
+    };
+    std::uint64_t notPlain = notPlainBytes(word(size - 8));
+    for (std::size_t at = 0; at + 8 < size; at += 8)
+        notPlain |= notPlainBytes(word(at));
+    return notPlain == 0;
+}
+
+// A text known to be plain, in quotes.
+void putPlainJsonString(Cursor &out, std::string_view text)
+{
+    out.put('"');
+    out.put(text);
+    out.put('"');
+}
+
+// A text that is not plain as a JSON string; bytes that are not UTF-8
+// become U+FFFD. Kept apart, and out of line, from the plain texts' path.
+[[gnu::noinline]] void putEscapedJsonString(Cursor &out, std::string_view text)
 {
     static constexpr char kHex[] = "0123456789abcdef";
     out.put('"');
-    // Most texts are plain ASCII with nothing to escape: copied whole.
-    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
-    });
-    if (plain) {
-        out.put(text);
-        out.put('"');
-        return;
-    }
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c == '"' || c == '\\') {
@@ -71,18 +117,50 @@ void putJsonString(Cursor &out, std::string_view text)
     out.put('"');
 }
 
-template <typename Values>
-void putJsonArray(Cursor &out, std::string_view key, const Values &values)
+// The numbers 0 to 99 as an array lists them, each with the comma after
+// it, in fixed blocks like the file names.
+struct ArrayNumber {
+    std::array<char, 4> text{};
+    std::size_t size = 0;
+};
+
+constexpr auto kArrayNumbers = [] {
+    std::array<ArrayNumber, 100> numbers{};
+    for (std::size_t value = 0; value < numbers.size(); ++value) {
+        ArrayNumber &entry = numbers[value];
+        if (value >= 10)
+            entry.text[entry.size++] = static_cast<char>('0' + value / 10);
+        entry.text[entry.size++] = static_cast<char>('0' + value % 10);
+        entry.text[entry.size++] = ',';
+    }
+    return numbers;
+}();
+
+// `key` ends in the opening bracket; the arrays are never empty.
+// A JSON string. Most texts are plain ASCII with nothing to escape: copied
+// whole.
+void putJsonString(Cursor &out, std::string_view text)
+{
+    if (isPlain(text))
+        putPlainJsonString(out, text);
+    else
+        putEscapedJsonString(out, text);
+}
+
+template <std::size_t N, typename Values>
+void putJsonArray(Cursor &out, const char (&key)[N], const Values &values)
 {
     out.put(key);
-    out.put('[');
-    bool first = true;
     for (const int value : values) {
-        if (!first)
+        if (static_cast<unsigned>(value) < kArrayNumbers.size()) {
+            const ArrayNumber &number = kArrayNumbers[static_cast<std::size_t>(value)];
+            out.putBlock(number.text, number.size);
+        } else {
+            out.putInt(value);
             out.put(',');
-        first = false;
-        out.putInt(value);
+        }
     }
+    out.unput(); // the last comma
     out.put(']');
 }
 
@@ -98,7 +176,7 @@ public:
         putJsonString(out, c.digits);
         if (c.workingCount > 0) {
             out.put(",\"row\":");
-            putJsonString(out, record.row);
+            putPlainJsonString(out, record.row);
         }
         if (!c.ok()) {
             out.put(",\"error\":");
@@ -106,10 +184,10 @@ public:
             out.put("}\n");
             return;
         }
-        putJsonArray(out, ",\"working\":", c.working);
-        putJsonArray(out, ",\"counts\":", c.counts);
-        putJsonArray(out, ",\"rows\":", rowTotals(c));
-        putJsonArray(out, ",\"columns\":", columnTotals(c));
+        putJsonArray(out, ",\"working\":[", c.working);
+        putJsonArray(out, ",\"counts\":[", c.counts);
+        putJsonArray(out, ",\"rows\":[", rowTotals(c));
+        putJsonArray(out, ",\"columns\":[", columnTotals(c));
         out.put(",\"rising\":");
         out.putInt(c.totals[chart::Rising]);
         out.put(",\"falling\":");

@@ -27,6 +27,22 @@ private:
     std::size_t m_capacity = 0;
 };
 
+// `value` in decimal at `p`, as std::to_chars writes it (at most 11
+// characters); returns the end.
+inline char *putDecimal(char *p, int value)
+{
+    // Counts, totals and working values are mostly one or two digits.
+    if (value >= 0 && value < 10) {
+        *p++ = static_cast<char>('0' + value);
+    } else if (value >= 10 && value < 100) {
+        *p++ = static_cast<char>('0' + value / 10);
+        *p++ = static_cast<char>('0' + value % 10);
+    } else {
+        p = std::to_chars(p, p + 11, value).ptr;
+    }
+    return p;
+}
+
 // Records are written through a cursor into room made for them in advance:
 // far cheaper than appending piece by piece. A writer keeps a cursor of its
 // own for each record, which the compiler keeps in registers.
@@ -46,8 +62,15 @@ public:
     }
     void put(std::string_view text)
     {
-        text.copy(m_p, text.size());
-        m_p += text.size();
+        // Most texts here are short: two overlapping words, with no call.
+        const std::size_t size = text.size();
+        if (size >= 8 && size <= 16) {
+            std::memcpy(m_p, text.data(), 8);
+            std::memcpy(m_p + size - 8, text.data() + size - 8, 8);
+        } else {
+            text.copy(m_p, size);
+        }
+        m_p += size;
     }
     // The first `size` characters of a block copied whole: one fixed-size
     // copy into the room made, which a record's room leaves space for.
@@ -58,18 +81,7 @@ public:
         m_p += size;
     }
     void unput() { --m_p; }
-    void putInt(int value)
-    {
-        // Counts and totals are mostly one or two digits.
-        if (value >= 0 && value < 10) {
-            *m_p++ = static_cast<char>('0' + value);
-        } else if (value >= 10 && value < 100) {
-            *m_p++ = static_cast<char>('0' + value / 10);
-            *m_p++ = static_cast<char>('0' + value % 10);
-        } else {
-            m_p = std::to_chars(m_p, m_p + 12, value).ptr;
-        }
-    }
+    void putInt(int value) { m_p = putDecimal(m_p, value); }
 
 private:
     Output &m_out;

@@ -31,7 +31,7 @@ inline constexpr std::size_t kReadingsRoom = [] {
 struct Record {
     std::string_view dateText;
     const chart::Chart &chart;
-    std::string_view row;
+    std::string_view row;  // digits and '-' alone, as numbers are written
     std::string error;
     std::optional<reference::Readings> readings; // none for a failed chart
 

@@ -87,8 +87,8 @@ void putPlainJsonString(Cursor &out, std::string_view text)
 }
 
 // A text that is not plain as a JSON string; bytes that are not UTF-8
-// become U+FFFD. Kept apart, and out of line, from the plain texts' path.
-[[gnu::noinline]] void putEscapedJsonString(Cursor &out, std::string_view text)
+// become U+FFFD. Kept apart from the plain texts' short path.
+void putEscapedJsonString(Cursor &out, std::string_view text)
 {
     static constexpr char kHex[] = "0123456789abcdef";
     out.put('"');

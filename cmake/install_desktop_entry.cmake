@@ -2,7 +2,7 @@
 # Run at install time: writes the desktop entry with an Exec line that names
 # the installed launcher by its absolute path, so that the menu starts the
 # program wherever it was installed, on PATH or not.
-#   VIRDANA_DESKTOP_SOURCE  the desktop entry to install
+#   VIRDANA_DESKTOP_SOURCE  the desktop entry to install, under its own name
 #   VIRDANA_BINDIR          the launcher's folder, relative to the prefix or absolute
 #   VIRDANA_APPLICATIONS    the entry's folder, relative to the prefix or absolute
 
@@ -39,7 +39,8 @@ if(NOT entry MATCHES "\nExec=[^\n]*")
     message(FATAL_ERROR "${VIRDANA_DESKTOP_SOURCE} has no Exec line")
 endif()
 string(REPLACE "${CMAKE_MATCH_0}" "\nExec=${exec}" entry "${entry}")
-set(destination "$ENV{DESTDIR}${applications}/virdana.desktop")
+get_filename_component(name "${VIRDANA_DESKTOP_SOURCE}" NAME)
+set(destination "$ENV{DESTDIR}${applications}/${name}")
 message(STATUS "Installing: ${destination}")
 file(MAKE_DIRECTORY "$ENV{DESTDIR}${applications}")
 file(WRITE "${destination}" "${entry}")

@@ -50,7 +50,9 @@ TForm1::TForm1(QWidget *parent)
     }
     for (QLabel *caption : ui->centralWidget->findChildren<QLabel *>())
         caption->adjustSize();
-    platform::setSingleFixedBorder(this, sizeHint());
+    // The layout's size, only wider where a larger system font makes the
+    // menu bar's titles wider than the layout: none goes out of sight.
+    platform::setSingleFixedBorder(this, sizeHint().expandedTo(QSize(ui->MainMenu1->sizeHint().width(), 0)));
 
     connect(ui->Date, &DatePicker::userDateChanged, this, &TForm1::DateChange);
     connect(ui->N2, &QAction::triggered, this, &TForm1::N2Click);

@@ -106,12 +106,13 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev 
 # What running it on a desktop adds: the opener of the reference texts.
 RUN_PACKAGES=(xdg-utils)
 # What the tests add: benchmarks, clang with its sanitizers and libFuzzer,
-# the desktop entry checker, a JSON parser for the command-line tool; an X
-# server, a window manager, a key presser and a screen reader's bus (D-Bus
-# and AT-SPI) for the windows on X11; and for the Debian package its
-# dependency finder, lintian and debootstrap.
-TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils python3 xvfb openbox xdotool
-    dbus-daemon dbus-bin at-spi2-core dpkg-dev file lintian debootstrap)
+# the checkers of the desktop entry and of the AppStream metadata, a JSON
+# parser for the command-line tool; an X server, a window manager, a key
+# presser and a screen reader's bus (D-Bus and AT-SPI) for the windows on
+# X11; and for the Debian package its dependency finder, lintian and
+# debootstrap.
+TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils appstream python3 xvfb openbox
+    xdotool dbus-daemon dbus-bin at-spi2-core dpkg-dev file lintian debootstrap)
 # What the Windows build adds: the mingw-w64 cross compiler and resource
 # compiler, and apt's source tools for Qt's source package.
 WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev xz-utils zip)

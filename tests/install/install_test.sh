@@ -36,8 +36,9 @@ check_prefix() {
     for page in virdana virdana-chart; do
         gzip -t "$prefix/share/man/man1/$page.1.gz" || fail "no manual page $page(1)"
     done
-    local entry="$prefix/share/applications/virdana.desktop"
+    local entry="$prefix/share/applications/invalid.virdana.virdana.desktop"
     desktop-file-validate "$entry" || fail "desktop entry does not validate"
+    [ -f "$prefix/share/metainfo/invalid.virdana.virdana.metainfo.xml" ] || fail "no AppStream metadata"
 
     local command
     mapfile -t command < <(python3 "$here/desktop_exec.py" "$entry")

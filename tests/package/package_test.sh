@@ -74,7 +74,8 @@ echo "made $deb"
 step "Checking its contents"
 contents=$(dpkg-deb -c "$work/package/$deb" | awk '{ print $6 }')
 for path in ./usr/bin/virdana ./usr/bin/virdana-chart ./usr/lib/virdana/virdana \
-    ./usr/lib/virdana/data/vrd.txt ./usr/share/applications/virdana.desktop \
+    ./usr/lib/virdana/data/vrd.txt ./usr/share/applications/invalid.virdana.virdana.desktop \
+    ./usr/share/metainfo/invalid.virdana.virdana.metainfo.xml \
     ./usr/share/icons/hicolor/32x32/apps/virdana.png ./usr/share/man/man1/virdana.1.gz \
     ./usr/share/man/man1/virdana-chart.1.gz ./usr/share/doc/virdana/copyright \
     ./usr/share/doc/virdana/changelog.Debian.gz; do
@@ -170,7 +171,7 @@ rm -f "$cache/archives/"*.deb
 cp "$root/var/cache/apt/archives/"*.deb "$cache/archives/" 2>/dev/null || true
 
 step "Starting the program from its desktop entry's Exec line"
-mapfile -t command < <(python3 "$source_dir/tests/install/desktop_exec.py" "$root/usr/share/applications/virdana.desktop")
+mapfile -t command < <(python3 "$source_dir/tests/install/desktop_exec.py" "$root/usr/share/applications/invalid.virdana.virdana.desktop")
 [ "${command[0]:-}" = /usr/bin/virdana ] || fail "the desktop entry starts '${command[*]}'"
 # A stand-in viewer that records what it was asked to open; the probe
 # chooses "Теория" and then "Выход".

@@ -3,6 +3,7 @@
 
 #include "arguments.h"
 #include "output.h"
+#include "reading_format.h"
 #include "writer.h"
 
 #include <cstdio>
@@ -13,13 +14,15 @@ namespace cli {
 
 std::string_view usage()
 {
-    return "Usage: virdana-chart [--format text|json|csv] [--pattern PATTERN] DATE...\n"
+    return "Usage: virdana-chart [--format text|json|csv|reading] [--pattern PATTERN] DATE...\n"
            "\n"
            "Charts the Pythagorean square of each date, in the order given.\n"
            "\n"
            "  DATE               dd.MM.yyyy (05.10.1985) or yyyy-MM-dd (1985-10-05), years 1 to 9999,\n"
            "                     or FROM..TO, every date from FROM to TO inclusive\n"
-           "  --format FORMAT    text (the default), json (one object a line) or csv\n"
+           "  --format FORMAT    text (the default), json (one object a line), csv, or reading:\n"
+           "                     the whole reading with the reference texts, as the program's\n"
+           "                     reading window copies it\n"
            "  --pattern PATTERN  how a date becomes the charted date text (default dd.MM.yyyy):\n"
            "                     d dd M MM yy yyyy, text in single quotes, other characters as they are\n"
            "  --help             this text\n"
@@ -27,6 +30,7 @@ std::string_view usage()
            "Each chart names the reference texts that apply to it, one per digit, then the rows,\n"
            "columns and diagonals: their captions in text, their file names (\"texts\") in json.\n"
            "A date whose calculation fails is reported in the output; the exit status is 0.\n"
+           "A reference text that cannot be read is named on standard error, with exit status 1.\n"
            "A bad argument is reported on standard error, with exit status 2.\n";
 }
 
@@ -40,7 +44,7 @@ bool writeAll(std::FILE *file, const Output &out)
 
 } // namespace
 
-int run(int argc, char *argv[])
+int run(int argc, char *argv[], const std::filesystem::path &programFolder)
 {
     std::vector<std::string_view> arguments(argv + 1, argv + argc);
     std::string error;
@@ -53,6 +57,9 @@ int run(int argc, char *argv[])
         std::fwrite(usage().data(), 1, usage().size(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
+
+    if (options->format == Format::Reading)
+        return writeReadings(*options, programFolder);
 
     const Writer writer(options->format);
     Output out;

@@ -20,6 +20,7 @@ constexpr FormatEntry kFormats[] = {
     {Format::Text, "text", &makeTextWriter},
     {Format::Json, "json", &makeJsonWriter},
     {Format::Csv, "csv", &makeCsvWriter},
+    {Format::Reading, "reading", nullptr},
 };
 
 } // namespace
@@ -47,10 +48,10 @@ std::string formatNames()
 std::unique_ptr<FormatWriter> makeFormatWriter(Format format)
 {
     for (const FormatEntry &entry : kFormats) {
-        if (entry.format == format)
+        if (entry.format == format && entry.makeWriter)
             return entry.makeWriter();
     }
-    return nullptr; // every format has its row above
+    return nullptr;
 }
 
 } // namespace cli

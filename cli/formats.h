@@ -11,7 +11,7 @@
 
 namespace cli {
 
-enum class Format { Text, Json, Csv };
+enum class Format { Text, Json, Csv, Reading };
 
 class FormatWriter;
 
@@ -21,7 +21,8 @@ std::optional<Format> formatNamed(std::string_view name);
 // Every format's name, as a message lists them: "text, json or csv".
 std::string formatNames();
 
-// The writer of a format.
+// The writer of a format; none for the whole reading, which reads the
+// reference texts and is written by writeReadings() (reading_format.h).
 std::unique_ptr<FormatWriter> makeFormatWriter(Format format);
 
 } // namespace cli

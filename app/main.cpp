@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program_parts.h"
 #include "program_style.h"
+#include "reading_launcher.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -57,6 +58,7 @@ int main(int argc, char *argv[])
 
     TForm1 Form1;
     attachReferenceTexts(Form1);
+    connectReadingWindow(&Form1);
     attachAboutBox(Form1);
     Form1.show();
     return QApplication::exec();

@@ -13,6 +13,7 @@ ReferenceParts attachReferenceTexts(TForm1 &form)
     auto *menus = new ReferenceMenus(form.menuBar());
     auto *links = new ReadingLinks(menus, form.resultWidgets(), &form);
     QObject::connect(&form, &TForm1::charted, links, &ReadingLinks::showChart);
+    QObject::connect(&form, &TForm1::noChartTextRequested, menus, &ReferenceMenus::Y2K1Click);
     return {menus, links};
 }
 

@@ -14,8 +14,9 @@ struct ReferenceParts {
     ReadingLinks *links;   // owned by the window
 };
 
-// The reference menus in the window's menu bar, and the links from its
-// results to their texts, following each chart.
+// The reference menus in the window's menu bar, the links from its results
+// to their texts, following each chart, and the text on dates with no chart
+// when the window's message asks for it.
 ReferenceParts attachReferenceTexts(TForm1 &form);
 
 // The About box, built the first time "О программе" is chosen: after the

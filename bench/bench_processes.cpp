@@ -2,7 +2,7 @@
 //
 // Whole programs, each started as a user would start it:
 //  - virdana-chart --format json over 1900..2099, beside cat of its own
-//    saved output;
+//    saved output, each alone and the two in turn in one loop;
 //  - the program on an X server (the xcb platform, as on a Linux desktop)
 //    until its main window is first painted, and its peak memory by then,
 //    beside a bare Qt window with a menu bar, the two started in turn in one
@@ -119,6 +119,44 @@ void BM_CatSavedOutput(benchmark::State &state)
 BENCHMARK(BM_CatSavedOutput)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 using Clock = std::chrono::steady_clock;
+
+// The two above in turn, each going first in every other round, so that the
+// ratio holds however busy the machine is: the time is virdana-chart's,
+// "ratio" its time over cat's.
+void BM_ChartToolAgainstCat(benchmark::State &state)
+{
+    if (!runProgram(chartToolRange(), kRangeOutput.c_str()).ok) {
+        state.SkipWithError("virdana-chart failed");
+        return;
+    }
+    const std::vector<std::string> tool = chartToolRange();
+    const std::vector<std::string> cat = {"/bin/cat", kRangeOutput};
+    const auto timed = [](const std::vector<std::string> &argv, Clock::duration &took) {
+        const Clock::time_point start = Clock::now();
+        const bool ok = runProgram(argv, "/dev/null").ok;
+        took = Clock::now() - start;
+        return ok;
+    };
+    Clock::duration toolTime{}, catTime{};
+    bool toolFirst = true;
+    for (auto _ : state) {
+        Clock::duration toolTook{}, catTook{};
+        const bool ok = toolFirst ? timed(tool, toolTook) && timed(cat, catTook)
+                                  : timed(cat, catTook) && timed(tool, toolTook);
+        toolFirst = !toolFirst;
+        if (!ok) {
+            state.SkipWithError("virdana-chart or cat failed");
+            return;
+        }
+        toolTime += toolTook;
+        catTime += catTook;
+        state.SetIterationTime(std::chrono::duration<double>(toolTook).count());
+    }
+    state.counters["cat_ms"] =
+        std::chrono::duration<double, std::milli>(catTime).count() / static_cast<double>(state.iterations());
+    state.counters["ratio"] = static_cast<double>(toolTime.count()) / static_cast<double>(catTime.count());
+}
+BENCHMARK(BM_ChartToolAgainstCat)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 template <typename T>
 using XReply = std::unique_ptr<T, decltype(&std::free)>;

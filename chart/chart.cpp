@@ -12,6 +12,17 @@ namespace {
 // The decimal text of a value in a buffer of the caller's.
 std::string_view decimalIn(char (&buffer)[12], int value)
 {
+    // Working values are nearly always one or two digits, and a range of
+    // dates (virdana-chart) writes several of them for each date.
+    if (value >= 0 && value < 10) {
+        buffer[0] = static_cast<char>('0' + value);
+        return {buffer, 1};
+    }
+    if (value >= 10 && value < 100) {
+        buffer[0] = static_cast<char>('0' + value / 10);
+        buffer[1] = static_cast<char>('0' + value % 10);
+        return {buffer, 2};
+    }
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
     return {buffer, static_cast<std::size_t>(end - buffer)};
 }

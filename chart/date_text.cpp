@@ -1,24 +1,54 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "date_text.h"
 
+#include <cstddef>
+#include <cstring>
+
 namespace chart {
 
 namespace {
 
 bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-void appendNumber(std::string &out, int value, int width)
+// The most characters putNumber() writes: an int's digits, or the width.
+constexpr std::ptrdiff_t kNumberRoom = 12;
+
+// `value` with leading zeros to `width` digits (at most 4) at `out`;
+// returns the end.
+char *putNumber(char *out, int value, int width)
 {
-    char digits[12];
+    char digits[kNumberRoom];
     int n = 0;
     do {
         digits[n++] = static_cast<char>('0' + value % 10);
         value /= 10;
     } while (value > 0);
     for (int i = n; i < width; ++i)
-        out.push_back('0');
+        *out++ = '0';
     while (n > 0)
-        out.push_back(digits[--n]);
+        *out++ = digits[--n];
+    return out;
+}
+
+// The same for the widths of nearly every date, written straight in.
+char *putNumber2(char *out, int value)
+{
+    if (value < 0 || value >= 100)
+        return putNumber(out, value, 2);
+    out[0] = static_cast<char>('0' + value / 10);
+    out[1] = static_cast<char>('0' + value % 10);
+    return out + 2;
+}
+
+char *putNumber4(char *out, int value)
+{
+    if (value < 0 || value >= 10000)
+        return putNumber(out, value, 4);
+    out[0] = static_cast<char>('0' + value / 1000);
+    out[1] = static_cast<char>('0' + value / 100 % 10);
+    out[2] = static_cast<char>('0' + value / 10 % 10);
+    out[3] = static_cast<char>('0' + value % 10);
+    return out + 4;
 }
 
 } // namespace
@@ -86,17 +116,43 @@ const DatePattern &DatePattern::dayMonthYear()
 
 void DatePattern::appendTo(std::string &out, CivilDate date) const
 {
+    // Put together on the stack and appended in one piece: a range of dates
+    // formats each of its dates, and appending piece by piece cost more than
+    // the pieces themselves.
+    char buffer[64];
+    char *p = buffer;
+    char *const bufferEnd = buffer + sizeof buffer;
+    const auto flush = [&] {
+        out.append(buffer, static_cast<std::size_t>(p - buffer));
+        p = buffer;
+    };
     for (const Token &token : m_tokens) {
+        if (token.field == Field::Literal) {
+            const std::size_t size = token.text.size();
+            if (size > static_cast<std::size_t>(bufferEnd - p)) {
+                flush();
+                if (size > sizeof buffer) {
+                    out += token.text;
+                    continue;
+                }
+            }
+            std::memcpy(p, token.text.data(), size);
+            p += size;
+            continue;
+        }
+        if (bufferEnd - p < kNumberRoom)
+            flush();
         switch (token.field) {
-        case Field::Literal: out += token.text; break;
-        case Field::Day: appendNumber(out, date.day, 1); break;
-        case Field::Day2: appendNumber(out, date.day, 2); break;
-        case Field::Month: appendNumber(out, date.month, 1); break;
-        case Field::Month2: appendNumber(out, date.month, 2); break;
-        case Field::Year2: appendNumber(out, date.year % 100, 2); break;
-        case Field::Year4: appendNumber(out, date.year, 4); break;
+        case Field::Literal: break;
+        case Field::Day: p = putNumber(p, date.day, 1); break;
+        case Field::Day2: p = putNumber2(p, date.day); break;
+        case Field::Month: p = putNumber(p, date.month, 1); break;
+        case Field::Month2: p = putNumber2(p, date.month); break;
+        case Field::Year2: p = putNumber2(p, date.year % 100); break;
+        case Field::Year4: p = putNumber4(p, date.year); break;
         }
     }
+    flush();
 }
 
 std::string DatePattern::format(CivilDate date) const

@@ -8,4 +8,11 @@ std::vector<std::string> consoleArguments(int argc, char *argv[])
     return {argv, argv + argc};
 }
 
+std::filesystem::path programFolder()
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : program.parent_path();
+}
+
 } // namespace cli

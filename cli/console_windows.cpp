@@ -25,6 +25,22 @@ std::string utf8(const wchar_t *text)
 
 } // namespace
 
+std::filesystem::path programFolder()
+{
+    // Grown until the whole path fits: a long path is cut without error.
+    std::wstring buffer(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), DWORD(buffer.size()));
+        if (length == 0)
+            return {};
+        if (length < buffer.size()) {
+            buffer.resize(length);
+            return std::filesystem::path(buffer).parent_path();
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
 std::vector<std::string> consoleArguments(int argc, char *argv[])
 {
     // Text mode would turn CSV's "\r\n" into "\r\r\n".

@@ -9,5 +9,5 @@ int main(int argc, char *argv[])
     for (const std::string &argument : arguments)
         pointers.push_back(const_cast<char *>(argument.c_str()));
     pointers.push_back(nullptr);
-    return cli::run(int(arguments.size()), pointers.data());
+    return cli::run(int(arguments.size()), pointers.data(), cli::programFolder());
 }

@@ -2,7 +2,10 @@
 // Any bytes as the command-line tool's arguments (split at NUL bytes): the
 // parser must accept only real dates, in calendar order, that read back the
 // same in both notations.
-#include "chart_cli.h"
+#include "arguments.h"
+#include "dates.h"
+#include "output.h"
+#include "writer.h"
 
 #include <cstddef>
 #include <cstdint>

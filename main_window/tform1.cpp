@@ -3,16 +3,21 @@
 #include "ui_tform1.h"
 
 #include "access_keys.h"
+#include "chart_accessibility.h"
+#include "date_message.h"
 #include "desktop_placement.h"
-#include "error_box.h"
 #include "program_globals.h"
 #include "program_location.h"
 #include "program_paths.h"
 #include "string_grid.h"
 #include "window_border.h"
 
+#include "reference/chart_readings.h"
+
+#include <QAction>
 #include <QCloseEvent>
 #include <QKeySequence>
+#include <QMouseEvent>
 #include <QTableWidget>
 
 namespace {
@@ -53,7 +58,18 @@ TForm1::TForm1(QWidget *parent)
         caption->adjustSize();
     // The layout's size, only wider where a larger system font makes the
     // menu bar's titles wider than the layout: none goes out of sight.
-    platform::setSingleFixedBorder(this, sizeHint().expandedTo(QSize(ui->MainMenu1->sizeHint().width(), 0)));
+    m_layoutSize = sizeHint().expandedTo(QSize(ui->MainMenu1->sizeHint().width(), 0));
+    platform::setSingleFixedBorder(this, m_layoutSize);
+
+    m_message = new DateMessage(ui->centralWidget);
+    m_explainKey = new QAction(this);
+    m_explainKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    m_explainKey->setEnabled(false);
+    addAction(m_explainKey);
+    connect(m_explainKey, &QAction::triggered, this, &TForm1::noChartTextRequested);
+    connect(m_message, &DateMessage::explanationRequested, this, &TForm1::noChartTextRequested);
+    connect(ui->readingAction, &QAction::triggered, this, &TForm1::readingRequested);
+    ui->Label1->installEventFilter(this);
 
     connect(ui->Date, &DatePicker::userDateChanged, this, &TForm1::DateChange);
     // Ctrl+Q on every system: Qt's standard Quit key is none on Windows.
@@ -62,6 +78,7 @@ TForm1::TForm1(QWidget *parent)
     connect(ui->N65, &QAction::triggered, this, &TForm1::N65Click);
 
     FormCreate();
+    new ChartAccessibility(this, *ui); // owned by the form
     ui->Date->setFocus();
 }
 
@@ -120,9 +137,46 @@ void TForm1::DateChange()
         // that no part of an earlier date's chart is shown as this one's.
         restoreStartTexts(updates);
     }
+    showMessage(chart);
     emit charted(chart);
-    if (!chart.ok())
-        showErrorBox(this, QString::fromStdString(chart.errorMessage()));
+}
+
+// A date with no chart is said so in the window, not in a modal box: the
+// box took the keys that followed, so the user typing a date field by
+// field lost the rest of it at the first date on the way that has none.
+void TForm1::showMessage(const chart::Chart &chart)
+{
+    m_explainKey->setEnabled(!chart.ok());
+    if (chart.ok()) {
+        if (m_message->isVisible()) {
+            m_message->clear();
+            platform::setSingleFixedBorder(this, m_layoutSize);
+        }
+        return;
+    }
+    m_message->showFailure(QString::fromStdString(reference::failureMessage(chart)),
+                           QString::fromStdString(reference::failureExplanation(chart)));
+    const int margin = ui->StringGrid1->x();
+    const int width = m_layoutSize.width() - 2 * margin;
+    const int top = ui->centralWidget->height() - (size().height() - m_layoutSize.height());
+    const int height = m_message->heightForWidth(width);
+    m_message->setGeometry(margin, top, width, height);
+    platform::setSingleFixedBorder(this, m_layoutSize + QSize(0, height + margin));
+}
+
+std::string TForm1::currentDateText() const
+{
+    return m_dateText(ui->Date->date());
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->Label1 && event->type() == QEvent::MouseButtonDblClick
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        emit readingRequested();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::N2Click()

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+class DateMessage;
 class QLabel;
 class QMenu;
 
@@ -46,14 +47,25 @@ public:
     // The menus of the menu bar, by their component names (N1, N3, N4, ...).
     QMenu *menu(const char *name) const;
 
+    // The date on screen as the chart is drawn from it.
+    std::string currentDateText() const;
+    // The message shown while the date on screen has no chart.
+    const DateMessage *dateMessage() const { return m_message; }
+
 signals:
     // A date was charted, in full or up to its failure; the window shows it.
     void charted(const chart::Chart &chart);
+    // The whole reading of the date on screen was asked for: by "Разбор" on
+    // the menu bar, its shortcut, or a double-click on the date's digits.
+    void readingRequested();
+    // The text on dates with no chart was asked for from the message.
+    void noChartTextRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
@@ -65,6 +77,7 @@ private:
     QLabel *label(chart::Output output) const;
     void write(const chart::DisplayUpdate &update);
     void restoreStartTexts(const std::vector<chart::DisplayUpdate> &written);
+    void showMessage(const chart::Chart &chart);
 
     std::unique_ptr<Ui::TForm1> ui;
     UserDateFormat m_dateFormat;
@@ -74,4 +87,7 @@ private:
     std::unique_ptr<QWidget> m_madeAboutBox;
     std::array<QString, 11> m_startTexts; // by chart::Output
     bool m_shown = false;
+    QSize m_layoutSize;     // the window without the message
+    DateMessage *m_message = nullptr;
+    QAction *m_explainKey = nullptr;
 };

@@ -10,51 +10,44 @@ namespace {
 
 constexpr std::size_t kCatalogueSize = std::size(ReferenceCatalogue);
 constexpr ItemIndex kNoItem = kCatalogueSize;
-// The digits' sub-menus stand in "Числа"; the rows, columns and diagonals
-// have menus of their own.
-constexpr std::string_view kDigitsMenu = "N3";
-constexpr std::string_view kTotalMenus[] = {"N4", "N5", "N6"};
 
-// A digit's sub-menu: "Характеристика" opens <digit>c.txt, each other item
-// <digit><count>.txt, and the last of them covers every higher count too.
+// The rule worked out once for the counts up to one past the highest that
+// an item names: every higher count reads as that one.
+constexpr int kCountsResolved = 8;
+
 struct DigitItems {
     ItemIndex submenu = kNoItem;
     ItemIndex characteristic = kNoItem;
-    std::array<ItemIndex, 10> byCount{};
-    int lastCount = -1;
+    std::array<ItemIndex, kCountsResolved> byCount{};
 };
-
-constexpr int digitOfSubmenu(const CatalogueEntry &entry)
-{
-    return entry.isSubmenu && entry.parent == kDigitsMenu ? entry.caption[0] - '0' : 0;
-}
 
 constexpr std::array<DigitItems, 9> makeDigitItems()
 {
     std::array<DigitItems, 9> digits{};
     for (DigitItems &items : digits)
         items.byCount.fill(kNoItem);
-    int digit = 0;
     for (ItemIndex i = 0; i < kCatalogueSize; ++i) {
-        const CatalogueEntry &entry = ReferenceCatalogue[i];
-        if (entry.isSubmenu) {
-            digit = digitOfSubmenu(entry);
-            if (digit > 0)
-                digits[static_cast<std::size_t>(digit - 1)].submenu = i;
+        const Meaning &meaning = ReferenceCatalogue[i].meaning;
+        if (meaning.digit < 1 || meaning.digit > 9)
             continue;
-        }
-        if (digit == 0 || entry.parent != ReferenceCatalogue[digits[static_cast<std::size_t>(digit - 1)].submenu].component)
-            continue;
-        DigitItems &items = digits[static_cast<std::size_t>(digit - 1)];
-        const char kind = fileName(entry.tail)[1];
-        if (kind == 'c') {
-            items.characteristic = i;
-        } else {
-            const int count = kind - '0';
-            items.byCount[static_cast<std::size_t>(count)] = i;
-            items.lastCount = count > items.lastCount ? count : items.lastCount;
+        DigitItems &items = digits[static_cast<std::size_t>(meaning.digit - 1)];
+        switch (meaning.kind) {
+        case Kind::DigitMenu: items.submenu = i; break;
+        case Kind::Characteristic: items.characteristic = i; break;
+        case Kind::Count:
+            for (int count = meaning.count; count < kCountsResolved; ++count) {
+                items.byCount[static_cast<std::size_t>(count)] = i;
+                if (!meaning.andAbove)
+                    break;
+            }
+            break;
+        default: break;
         }
     }
+    // A count that no item names ("no ones", "no nines") reads as what the
+    // digit stands for.
+    for (DigitItems &items : digits)
+        std::replace(items.byCount.begin(), items.byCount.end(), kNoItem, items.characteristic);
     return digits;
 }
 
@@ -63,72 +56,43 @@ constexpr std::array<DigitItems, 9> kDigitItems = makeDigitItems();
 constexpr bool digitMenusComplete()
 {
     for (const DigitItems &items : kDigitItems) {
-        if (items.submenu == kNoItem || items.characteristic == kNoItem || items.lastCount < 0)
+        if (items.submenu == kNoItem || items.characteristic == kNoItem)
             return false;
-        if (!ReferenceCatalogue[items.byCount[static_cast<std::size_t>(items.lastCount)]].caption.ends_with("и более"))
-            return false;
-    }
-    return true;
-}
-static_assert(digitMenusComplete(), "every digit has a characteristic and a last item \"... и более\"");
-
-constexpr ItemIndex resolve(const DigitItems &items, int count)
-{
-    if (count >= items.lastCount)
-        return items.byCount[static_cast<std::size_t>(items.lastCount)];
-    const ItemIndex item = items.byCount[static_cast<std::size_t>(count)];
-    return item != kNoItem ? item : items.characteristic;
-}
-
-// The rule worked out once for the counts up to one past the highest that
-// has an item: every higher count reads as that one.
-constexpr int kCountsResolved = 8;
-
-constexpr std::array<std::array<ItemIndex, kCountsResolved>, 9> makeReadingByCount()
-{
-    std::array<std::array<ItemIndex, kCountsResolved>, 9> table{};
-    for (std::size_t digit = 0; digit < table.size(); ++digit) {
-        for (int count = 0; count < kCountsResolved; ++count)
-            table[digit][static_cast<std::size_t>(count)] = resolve(kDigitItems[digit], count);
-    }
-    return table;
-}
-
-constexpr bool countsAllResolved()
-{
-    for (const DigitItems &items : kDigitItems) {
-        if (items.lastCount >= kCountsResolved - 1)
+        // The last count resolved must come from an item that covers every
+        // count above it.
+        const ItemIndex last = items.byCount[kCountsResolved - 1];
+        if (last == items.characteristic || !ReferenceCatalogue[last].meaning.andAbove)
             return false;
     }
     return true;
 }
-static_assert(countsAllResolved(), "a higher count than any item names reads as the last resolved one");
+static_assert(digitMenusComplete(),
+              "every digit has a sub-menu, a characteristic and an item for its count and above");
 
-constexpr std::array<std::array<ItemIndex, kCountsResolved>, 9> kReadingByCount = makeReadingByCount();
-
-constexpr bool inTotalMenus(const CatalogueEntry &entry)
+constexpr bool countsNamedOnce()
 {
-    for (const std::string_view menu : kTotalMenus) {
-        if (!entry.isSubmenu && entry.parent == menu)
-            return true;
+    for (ItemIndex i = 0; i < kCatalogueSize; ++i) {
+        for (ItemIndex j = i + 1; j < kCatalogueSize; ++j) {
+            const Meaning &a = ReferenceCatalogue[i].meaning;
+            const Meaning &b = ReferenceCatalogue[j].meaning;
+            if (a.kind == Kind::Count && b.kind == Kind::Count && a.digit == b.digit
+                && (a.count == b.count || (a.andAbove && b.count > a.count) || (b.andAbove && a.count > b.count)))
+                return false;
+        }
     }
-    return false;
+    return true;
 }
+static_assert(countsNamedOnce(), "no two items of a digit cover the same count");
 
-// Each row, column and diagonal item names its digits in its caption
-// ("Первая - 1, 4, 7 - ..."): the one that names a total's digits is its item.
+// Each row, column and diagonal's item, in chart::kTotals order.
 constexpr std::array<ItemIndex, 8> makeTotalItems()
 {
     std::array<ItemIndex, 8> items{};
     items.fill(kNoItem);
-    for (std::size_t t = 0; t < chart::kTotals.size(); ++t) {
-        const auto &d = chart::kTotals[t].digits;
-        const char listed[] = {char('0' + d[0]), ',', ' ', char('0' + d[1]), ',', ' ', char('0' + d[2])};
-        const std::string_view digits(listed, sizeof listed);
-        for (ItemIndex i = 0; i < kCatalogueSize; ++i) {
-            if (inTotalMenus(ReferenceCatalogue[i]) && ReferenceCatalogue[i].caption.find(digits) != std::string_view::npos)
-                items[t] = i;
-        }
+    for (ItemIndex i = 0; i < kCatalogueSize; ++i) {
+        const Meaning &meaning = ReferenceCatalogue[i].meaning;
+        if (meaning.kind == Kind::Line)
+            items[static_cast<std::size_t>(meaning.line)] = i;
     }
     return items;
 }
@@ -139,9 +103,10 @@ constexpr std::array<ItemIndex, 8> kTotalItems = makeTotalItems();
 constexpr std::array<ItemIndex, 8> makeTotalsInMenuOrder()
 {
     std::array<ItemIndex, 8> items{};
+    items.fill(kNoItem);
     std::size_t next = 0;
     for (ItemIndex i = 0; i < kCatalogueSize && next < items.size(); ++i) {
-        if (inTotalMenus(ReferenceCatalogue[i]))
+        if (ReferenceCatalogue[i].meaning.kind == Kind::Line)
             items[next++] = i;
     }
     return items;
@@ -151,22 +116,32 @@ constexpr std::array<ItemIndex, 8> kTotalsInMenuOrder = makeTotalsInMenuOrder();
 
 constexpr bool totalItemsComplete()
 {
-    for (const ItemIndex item : kTotalItems) {
-        bool inMenus = false;
-        for (const ItemIndex listed : kTotalsInMenuOrder)
-            inMenus = inMenus || listed == item;
-        if (item == kNoItem || !inMenus)
-            return false;
-    }
-    return true;
+    std::size_t lines = 0;
+    for (ItemIndex i = 0; i < kCatalogueSize; ++i)
+        lines += ReferenceCatalogue[i].meaning.kind == Kind::Line;
+    return lines == kTotalItems.size()
+        && std::find(kTotalItems.begin(), kTotalItems.end(), kNoItem) == kTotalItems.end();
 }
-static_assert(totalItemsComplete(), "every row, column and diagonal has an item that names its digits");
+static_assert(totalItemsComplete(), "every row, column and diagonal has exactly one item");
+
+constexpr ItemIndex findText(Kind kind)
+{
+    for (ItemIndex i = 0; i < kCatalogueSize; ++i) {
+        if (ReferenceCatalogue[i].meaning.kind == kind)
+            return i;
+    }
+    return kNoItem;
+}
+
+static_assert(findText(Kind::NoChart) != kNoItem && findText(Kind::Theory) != kNoItem
+                  && findText(Kind::Marriage) != kNoItem && findText(Kind::WholeDocument) != kNoItem,
+              "the texts of their own are all in the catalogue");
 
 } // namespace
 
 ItemIndex digitReading(int digit, int count)
 {
-    const auto &byCount = kReadingByCount[static_cast<std::size_t>(digit - 1)];
+    const auto &byCount = kDigitItems[static_cast<std::size_t>(digit - 1)].byCount;
     return byCount[static_cast<std::size_t>(std::clamp(count, 0, kCountsResolved - 1))];
 }
 
@@ -175,13 +150,18 @@ ItemIndex totalReading(chart::TotalIndex total)
     return kTotalItems[static_cast<std::size_t>(total)];
 }
 
+ItemIndex textItem(Kind kind)
+{
+    return findText(kind);
+}
+
 std::optional<Readings> chartReadings(const chart::Chart &chart)
 {
     if (!chart.ok())
         return std::nullopt;
     Readings readings{};
     for (std::size_t digit = 0; digit < 9; ++digit)
-        readings[digit] = kReadingByCount[digit][std::min<std::size_t>(chart.counts[digit], kCountsResolved - 1)];
+        readings[digit] = digitReading(static_cast<int>(digit) + 1, chart.counts[digit]);
     for (std::size_t i = 0; i < kTotalsInMenuOrder.size(); ++i)
         readings[9 + i] = kTotalsInMenuOrder[i];
     return readings;
@@ -190,12 +170,30 @@ std::optional<Readings> chartReadings(const chart::Chart &chart)
 std::string readingCaption(ItemIndex item)
 {
     const CatalogueEntry &entry = ReferenceCatalogue[item];
-    for (const DigitItems &digit : kDigitItems) {
-        const CatalogueEntry &submenu = ReferenceCatalogue[digit.submenu];
-        if (entry.parent == submenu.component)
-            return std::string(submenu.caption) + ": " + std::string(entry.caption);
+    const int digit = entry.meaning.digit;
+    if (digit < 1 || digit > 9)
+        return std::string(entry.caption);
+    const CatalogueEntry &submenu = ReferenceCatalogue[kDigitItems[static_cast<std::size_t>(digit - 1)].submenu];
+    return std::string(submenu.caption) + ": " + std::string(entry.caption);
+}
+
+std::string failureMessage(const chart::Chart &chart)
+{
+    std::string message = chart.errorMessage();
+    // As the error was always shown: with a full stop after it.
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        message += '.';
+    return message;
+}
+
+std::string failureExplanation(const chart::Chart &chart)
+{
+    if (chart.failedText == "-") {
+        return "У этой даты квадрата нет: третье рабочее число выходит отрицательным, "
+               "а знак минуса — не цифра.";
     }
-    return std::string(entry.caption);
+    return "У этой даты квадрата нет: в записи даты стоит знак «" + chart.failedText.value_or(std::string())
+        + "», а квадрат составляется только из цифр; дата должна быть записана как дд.ММ.гггг.";
 }
 
 } // namespace reference

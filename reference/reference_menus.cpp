@@ -102,8 +102,8 @@ QMenu *ReferenceMenus::barMenuOf(reference::ItemIndex index) const
 void ReferenceMenus::build(QMenu *barMenu)
 {
     using Handler = void (ReferenceMenus::*)();
-#define VIRDANA_REFERENCE_NO_HANDLER(parent, component, caption) nullptr,
-#define VIRDANA_REFERENCE_HANDLER(parent, component, caption, tail) &ReferenceMenus::component##Click,
+#define VIRDANA_REFERENCE_NO_HANDLER(parent, component, caption, meaning) nullptr,
+#define VIRDANA_REFERENCE_HANDLER(parent, component, caption, tail, meaning) &ReferenceMenus::component##Click,
     static constexpr Handler kHandlers[] = {
         VIRDANA_REFERENCE_CATALOGUE(VIRDANA_REFERENCE_NO_HANDLER, VIRDANA_REFERENCE_HANDLER)
     };
@@ -134,8 +134,8 @@ void ReferenceMenus::build(QMenu *barMenu)
     emit built(barMenu);
 }
 
-#define VIRDANA_REFERENCE_NO_SUBMENU(parent, component, caption)
-#define VIRDANA_REFERENCE_HANDLER(parent, component, caption, tail)                             \
+#define VIRDANA_REFERENCE_NO_SUBMENU(parent, component, caption, meaning)
+#define VIRDANA_REFERENCE_HANDLER(parent, component, caption, tail, meaning)                           \
     void ReferenceMenus::component##Click() { open(tail); }
 VIRDANA_REFERENCE_CATALOGUE(VIRDANA_REFERENCE_NO_SUBMENU, VIRDANA_REFERENCE_HANDLER)
 #undef VIRDANA_REFERENCE_HANDLER

@@ -45,8 +45,8 @@ public:
     QMenu *barMenuOf(reference::ItemIndex index) const;
 
     // One click handler per item, named after its component: N48Click, ...
-#define VIRDANA_REFERENCE_NO_SUBMENU(parent, component, caption)
-#define VIRDANA_REFERENCE_HANDLER(parent, component, caption, tail) void component##Click();
+#define VIRDANA_REFERENCE_NO_SUBMENU(parent, component, caption, meaning)
+#define VIRDANA_REFERENCE_HANDLER(parent, component, caption, tail, meaning) void component##Click();
     VIRDANA_REFERENCE_CATALOGUE(VIRDANA_REFERENCE_NO_SUBMENU, VIRDANA_REFERENCE_HANDLER)
 #undef VIRDANA_REFERENCE_HANDLER
 #undef VIRDANA_REFERENCE_NO_SUBMENU

@@ -108,11 +108,11 @@ RUN_PACKAGES=(xdg-utils)
 # What the tests add: benchmarks, clang with its sanitizers and libFuzzer,
 # the checkers of the desktop entry and of the AppStream metadata, a JSON
 # parser for the command-line tool; an X server, a window manager, a key
-# presser and a screen reader's bus (D-Bus and AT-SPI) for the windows on
-# X11; and for the Debian package its dependency finder, lintian and
-# debootstrap.
+# presser, a screen reader's bus (D-Bus and AT-SPI) and a screen reader's
+# client library (pyatspi) for the windows on X11; and for the Debian
+# package its dependency finder, lintian and debootstrap.
 TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils appstream python3 xvfb openbox
-    xdotool dbus-daemon dbus-bin at-spi2-core dpkg-dev file lintian debootstrap)
+    xdotool dbus-daemon dbus-bin at-spi2-core python3-pyatspi dpkg-dev file lintian debootstrap)
 # What the Windows build adds: the mingw-w64 cross compiler and resource
 # compiler, and apt's source tools for Qt's source package.
 WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev xz-utils zip)

@@ -195,6 +195,11 @@ void TestChart::datePattern_data()
     QTest::newRow("two-digit year of 2000") << "dd.MM.yy" << 2000 << 1 << 1 << "01.01.00";
     QTest::newRow("quoted text") << "dd.MM.yyyy 'г.'" << 1985 << 10 << 5 << "05.10.1985 г.";
     QTest::newRow("quote itself") << "dd''MM" << 1985 << 10 << 5 << "05'10";
+    // A date is put together in a buffer of 64 bytes: texts that overrun it.
+    const QString a(70, 'a'), b(60, 'b'), c(60, 'c');
+    QTest::newRow("text longer than the buffer") << "'" + a + "' d.M.yyyy" << 1985 << 10 << 5 << a + " 5.10.1985";
+    QTest::newRow("texts that fill the buffer") << "dd'" + b + "'MM'" + c + "'yyyy" << 1985 << 10 << 5
+                                                << "05" + b + "10" + c + "1985";
 }
 
 void TestChart::datePattern()

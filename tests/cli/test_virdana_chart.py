@@ -87,6 +87,21 @@ class Json(unittest.TestCase):
         self.assertEqual(chart["date"], "\"\\\t 05.10.1985")
         self.assertEqual(chart["error"], "'\"' is not a valid integer value")
 
+    def test_a_character_to_escape_anywhere_in_a_text(self):
+        # Texts are checked eight bytes at a time: the character lands in
+        # every place of a word, in short and long texts, before and after
+        # the date. DEL and "é" go through as they are.
+        for character in ['"', "\\", "\x01", "\x1f", "\x7f", "é"]:
+            for before in range(17):
+                for text, pattern in [("x" * before + character + "05.10.1985",
+                                       "'" + "x" * before + character + "'dd.MM.yyyy"),
+                                      ("5.10.85" + "x" * before + character,
+                                       "d.MM.yy'" + "x" * before + character + "'")]:
+                    with self.subTest(text=text):
+                        [chart] = self.charts("--pattern", pattern, "05.10.1985")
+                        self.assertEqual((chart["date"], chart["digits"]),
+                                         (text, text.replace(".", "").replace("0", "")))
+
     def test_range_across_month_and_year_end(self):
         dates = [chart["date"] for chart in self.charts("30.12.1999..02.01.2000", "2000-02-28..2000-03-01")]
         self.assertEqual(dates, ["30.12.1999", "31.12.1999", "01.01.2000", "02.01.2000",

@@ -2,6 +2,7 @@
 #include "date_picker.h"
 #include "program_globals.h"
 #include "string_grid.h"
+#include "date_message.h"
 #include "tform1.h"
 
 #include "chart/date_text.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -21,30 +21,25 @@
 
 namespace {
 
-// What an error box showed before the test pressed its OK button.
-struct ErrorBoxSeen {
-    int count = 0;
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
+// Counts the modal windows that come up while it lives: a date with no
+// chart must bring up none, since a modal box takes the keys that follow.
+class ModalWatch : public QObject {
+public:
+    ModalWatch() { qApp->installEventFilter(this); }
+    ~ModalWatch() override { qApp->removeEventFilter(this); }
+    int shown = 0;
 
-// Answers the next modal error box, as a user would, once it is up.
-void answerErrorBox(ErrorBoxSeen *seen)
-{
-    QTimer::singleShot(10, [seen] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            answerErrorBox(seen);
-            return;
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto *widget = qobject_cast<QWidget *>(watched);
+            if (widget && widget->isWindow() && widget->isModal())
+                ++shown;
         }
-        ++seen->count;
-        seen->title = box->windowTitle();
-        seen->text = box->text();
-        seen->icon = box->icon();
-        QTest::keyClick(box, Qt::Key_Return);
-    });
-}
+        return false;
+    }
+};
 
 QString cellText(const QTableWidget *grid, int column, int row)
 {
@@ -94,6 +89,10 @@ private slots:
     void failingDateAfterGoodOne();
     void otherDatePatterns_data();
     void otherDatePatterns();
+    void typingThroughDatesWithNoChart();
+    void calendarPickWithNoChart();
+    void messageLeadsToItsText();
+    void readingAskedFor();
     void tabOrder();
     void exitCloses();
 
@@ -101,6 +100,11 @@ private:
     QLabel *label(const char *name) const { return m_form->findChild<QLabel *>(QLatin1String(name)); }
     DatePicker *picker() const { return m_form->findChild<DatePicker *>(QStringLiteral("Date")); }
     QTableWidget *grid(const char *name) const { return m_form->findChild<QTableWidget *>(QLatin1String(name)); }
+    // The message beside the chart, "" while none is shown.
+    QString message() const
+    {
+        return m_form->dateMessage()->isVisible() ? m_form->dateMessage()->text() : QString();
+    }
 
     TForm1 *m_form = nullptr;
 };
@@ -182,7 +186,7 @@ void TForm1Test::layoutAndFonts()
     QStringList program;
     for (QAction *action : m_form->menu("N1")->actions())
         program << action->objectName() + u'=' + action->text().remove(u'&');
-    QCOMPARE(program, QStringList({"N65=О программе", "N2=Выход"}));
+    QCOMPARE(program, QStringList({"readingAction=Разбор", "N65=О программе", "N2=Выход"}));
 }
 
 void TForm1Test::labels_data()
@@ -275,13 +279,15 @@ void TForm1Test::failingDateAfterGoodOne()
     QCOMPARE(label("Label2")->text(), QStringLiteral("6600"));
     QCOMPARE(totalsText(m_form), QStringLiteral("1 1 3 3 2 0 1 1"));
 
-    ErrorBoxSeen seen;
-    answerErrorBox(&seen);
+    const QSize windowSize = m_form->size();
+    ModalWatch modal;
     QTest::keyClick(picker(), Qt::Key_Up); // 04.01.2000: W3 = -1
-    QCOMPARE(seen.count, 1);
-    QCOMPARE(seen.title, QStringLiteral("tst_tform1"));
-    QCOMPARE(seen.text, QStringLiteral("'-' is not a valid integer value."));
-    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(modal.shown, 0);
+    QVERIFY(message().startsWith(QStringLiteral("'-' is not a valid integer value. У этой даты квадрата нет")));
+    QCOMPARE(QApplication::focusWidget(), picker());
+    // The message has room of its own below the chart: the window grows.
+    QVERIFY(m_form->height() > windowSize.height());
+    QVERIFY(m_form->dateMessage()->geometry().top() >= label("Label2")->geometry().bottom());
     QCOMPARE(label("Label1")->text(), QStringLiteral("412"));
     QCOMPARE(label("Label2")->text(), QStringLiteral("77-1"));
     // None of 03.01.2000's chart is left beside 04.01.2000's digits.
@@ -293,6 +299,9 @@ void TForm1Test::failingDateAfterGoodOne()
     QTest::keyClick(picker(), Qt::Key_Down); // 03.01.2000 again
     QCOMPARE(label("Label2")->text(), QStringLiteral("6600"));
     QCOMPARE(gridText(grid("matr")), QStringLiteral("1 0 0 / 1 0 0 / 1 2 0"));
+    // The next good date clears the message, and the window is as it was.
+    QCOMPARE(message(), QString());
+    QCOMPARE(m_form->size(), windowSize);
 }
 
 void TForm1Test::otherDatePatterns_data()
@@ -327,16 +336,92 @@ void TForm1Test::otherDatePatterns()
     });
     picker()->setDate(QDate(1985, 1, 5));
 
-    ErrorBoxSeen seen;
-    if (!message.isEmpty())
-        answerErrorBox(&seen);
+    ModalWatch modal;
     QTest::keyClick(picker(), Qt::Key_Up); // 06.01.1985
-    QCOMPARE(seen.count, message.isEmpty() ? 0 : 1);
-    QCOMPARE(seen.text, message);
+    QCOMPARE(modal.shown, 0);
+    if (message.isEmpty())
+        QCOMPARE(this->message(), QString());
+    else
+        QVERIFY2(this->message().startsWith(message + u' '), qPrintable(this->message()));
     QCOMPARE(label("Label1")->text(), digits);
     QCOMPARE(label("Label2")->text(), row);
     if (!message.isEmpty())
         QCOMPARE(totalsText(m_form), QStringLiteral("0 0 0 0 0 0 0 0"));
+}
+
+void TForm1Test::typingThroughDatesWithNoChart()
+{
+    // From start-up, 1 January 2000, the day typed first makes 05.01.2000
+    // and the month 05.10.2000, neither of which has a chart; the year typed
+    // on must still reach the date meant.
+    ModalWatch modal;
+    QTest::keyClick(picker(), Qt::Key_5);
+    QCOMPARE(picker()->date(), QDate(2000, 1, 5));
+    QVERIFY(message().startsWith(QStringLiteral("'-' is not a valid integer value.")));
+    QTest::keyClick(picker(), Qt::Key_Right);
+    QTest::keyClicks(picker(), QStringLiteral("10"));
+    QCOMPARE(picker()->date(), QDate(2000, 10, 5));
+    QVERIFY(!message().isEmpty());
+    QTest::keyClick(picker(), Qt::Key_Right);
+    QTest::keyClicks(picker(), QStringLiteral("1985"));
+
+    QCOMPARE(modal.shown, 0);
+    QCOMPARE(QApplication::focusWidget(), picker());
+    QCOMPARE(picker()->date(), QDate(1985, 10, 5));
+    QCOMPARE(label("Label1")->text(), QStringLiteral("511985"));
+    QCOMPARE(label("Label2")->text(), QStringLiteral("29111910"));
+    QCOMPARE(message(), QString());
+}
+
+void TForm1Test::calendarPickWithNoChart()
+{
+    ModalWatch modal;
+    picker()->setDate(QDate(2000, 1, 8));
+    QTest::keyClick(picker(), Qt::Key_Down, Qt::AltModifier);
+    auto *calendar = m_form->findChild<QCalendarWidget *>();
+    QVERIFY(calendar);
+    QTRY_VERIFY(calendar->isVisible());
+    QTest::keyClick(calendar->focusWidget() ? calendar->focusWidget() : calendar, Qt::Key_Right);
+    QTest::keyClick(calendar->focusWidget() ? calendar->focusWidget() : calendar, Qt::Key_Return);
+    QCOMPARE(picker()->date(), QDate(2000, 1, 9));
+    QCOMPARE(modal.shown, 0);
+    QVERIFY(message().startsWith(QStringLiteral("'-' is not a valid integer value.")));
+    QCOMPARE(label("Label1")->text(), QStringLiteral("912"));
+}
+
+void TForm1Test::messageLeadsToItsText()
+{
+    QSignalSpy asked(m_form, &TForm1::noChartTextRequested);
+    // Ctrl+Y means nothing while there is no message.
+    QTest::keyClick(picker(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(asked.count(), 0);
+
+    picker()->setDate(QDate(2000, 1, 8));
+    QTest::keyClick(picker(), Qt::Key_Up); // 09.01.2000
+    QVERIFY(!message().isEmpty());
+    QTest::keyClick(picker(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(asked.count(), 1);
+    auto *link = m_form->dateMessage()->findChild<QLabel *>();
+    QVERIFY(link);
+    QCOMPARE(link->focusPolicy(), Qt::NoFocus);
+    emit link->linkActivated(QStringLiteral("why"));
+    QCOMPARE(asked.count(), 2);
+    QCOMPARE(QApplication::focusWidget(), picker());
+}
+
+void TForm1Test::readingAskedFor()
+{
+    QSignalSpy asked(m_form, &TForm1::readingRequested);
+    QTest::keyClick(picker(), Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(asked.count(), 1);
+    QTest::mouseDClick(label("Label1"), Qt::LeftButton);
+    QCOMPARE(asked.count(), 2);
+    // "Разбор" stands in "Прога", before the two items it always had.
+    auto *action = m_form->findChild<QAction *>(QStringLiteral("readingAction"));
+    QVERIFY(action);
+    QCOMPARE(m_form->menu("N1")->actions().indexOf(action), 0);
+    action->trigger();
+    QCOMPARE(asked.count(), 3);
 }
 
 void TForm1Test::tabOrder()

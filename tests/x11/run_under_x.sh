@@ -3,25 +3,43 @@
 #
 # Runs a program on a real X server: Xvfb on a free display, with the openbox
 # window manager when --window-manager is given, the Qt xcb platform, and a
-# D-Bus session bus of its own, as in a desktop session. Stops them all
+# D-Bus session bus of its own, as in a desktop session; with
+# --accessibility, the session has a screen reader's bus too (AT-SPI's, up
+# before the program starts, as a desktop session starts it). Stops them all
 # afterwards and exits with the program's status.
 #
-#   run_under_x.sh [--window-manager] PROGRAM [ARGUMENT...]
+#   run_under_x.sh [--window-manager] [--accessibility] PROGRAM [ARGUMENT...]
 set -u
 
 with_wm=0
-if [ "${1:-}" = --window-manager ]; then
-    with_wm=1
+with_a11y=0
+while [ $# -gt 0 ]; do
+    case $1 in
+        --window-manager) with_wm=1 ;;
+        --accessibility) with_a11y=1 ;;
+        *) break ;;
+    esac
     shift
-fi
-[ $# -ge 1 ] || { echo "usage: $0 [--window-manager] PROGRAM [ARGUMENT...]" >&2; exit 2; }
+done
+[ $# -ge 1 ] || { echo "usage: $0 [--window-manager] [--accessibility] PROGRAM [ARGUMENT...]" >&2; exit 2; }
 
-for tool in Xvfb dbus-run-session $([ $with_wm = 1 ] && echo openbox); do
+for tool in Xvfb dbus-run-session $([ $with_wm = 1 ] && echo openbox) $([ $with_a11y = 1 ] && echo dbus-send); do
     command -v "$tool" >/dev/null || {
-        echo "$tool is not installed (Debian packages xvfb, dbus-daemon and openbox; scripts/test installs them)" >&2
+        echo "$tool is not installed (Debian packages xvfb, dbus-daemon, dbus-bin and openbox; scripts/test installs them)" >&2
         exit 1
     }
 done
+launcher=
+if [ $with_a11y = 1 ]; then
+    # Not on PATH: in the package's libexec folder.
+    for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+        [ -x "$candidate" ] && launcher=$candidate && break
+    done
+    [ -n "$launcher" ] || {
+        echo "at-spi-bus-launcher is not installed (Debian package at-spi2-core; scripts/test installs it)" >&2
+        exit 1
+    }
+fi
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -55,7 +73,30 @@ if [ $with_wm = 1 ]; then
     wm_pid=$!
 fi
 
-dbus-run-session -- "$@"
+if [ $with_a11y = 1 ]; then
+    # Inside the session: the launcher starts the accessibility bus at once;
+    # the program starts once the bus answers, and the launcher ends with it.
+    dbus-run-session -- bash -c '
+        "$0" --launch-immediately 2>"$1" &
+        launcher_pid=$!
+        shift
+        # Asked without starting it: a call to the bus itself would have
+        # D-Bus start a second launcher while this one comes up.
+        for _ in $(seq 200); do
+            dbus-send --session --dest=org.freedesktop.DBus --print-reply /org/freedesktop/DBus \
+                org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q "boolean true" && break
+            kill -0 "$launcher_pid" 2>/dev/null || break
+            sleep 0.05
+        done
+        "$@"
+        status=$?
+        kill "$launcher_pid" 2>/dev/null
+        wait "$launcher_pid" 2>/dev/null
+        exit $status
+    ' "$launcher" "$work/launcher.log" "$@"
+else
+    dbus-run-session -- "$@"
+fi
 status=$?
 if [ $with_wm = 1 ] && ! kill -0 "$wm_pid" 2>/dev/null; then
     echo "openbox ended early:" >&2

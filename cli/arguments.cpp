@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "arguments.h"
+
+namespace cli {
+
+namespace {
+
+// An argument as a message names it: in quotes, on one line.
+std::string quoted(std::string_view argument)
+{
+    std::string text = "'";
+    for (const char c : argument)
+        text.push_back(static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c);
+    return text + "'";
+}
+
+} // namespace
+
+std::optional<Options> parseArguments(const std::vector<std::string_view> &arguments, std::string *error)
+{
+    Options options;
+    bool onlyDates = false;
+    const auto fail = [error](std::string message) -> std::optional<Options> {
+        *error = std::move(message);
+        return std::nullopt;
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view argument = arguments[i];
+        if (!onlyDates && argument.size() > 1 && argument[0] == '-' && !(argument[1] >= '0' && argument[1] <= '9')) {
+            if (argument == "--") {
+                onlyDates = true;
+                continue;
+            }
+            if (argument == "--help" || argument == "-h") {
+                options.help = true;
+                continue;
+            }
+            std::string_view name = argument;
+            std::optional<std::string_view> value;
+            if (const std::size_t equals = argument.find('='); equals != std::string_view::npos) {
+                name = argument.substr(0, equals);
+                value = argument.substr(equals + 1);
+            }
+            if (name != "--format" && name != "--pattern")
+                return fail("unknown option " + quoted(argument));
+            if (!value) {
+                if (i + 1 == arguments.size())
+                    return fail("option " + quoted(name) + " needs a value");
+                value = arguments[++i];
+            }
+            if (name == "--format") {
+                const auto format = formatNamed(*value);
+                if (!format)
+                    return fail("unknown format " + quoted(*value) + " (" + formatNames() + ")");
+                options.format = *format;
+            } else {
+                std::string why;
+                const auto pattern = chart::DatePattern::parse(*value, &why);
+                if (!pattern)
+                    return fail("bad pattern " + quoted(*value) + ": " + why);
+                options.pattern = *pattern;
+            }
+            continue;
+        }
+        const auto range = parseDateArgument(argument);
+        if (!range)
+            return fail("not a date or a range of dates in calendar order: " + quoted(argument)
+                        + " (dd.MM.yyyy or yyyy-MM-dd, years 1 to 9999, FROM..TO)");
+        options.dates.push_back(*range);
+    }
+    if (!options.help && options.dates.empty())
+        return fail("no date given (see --help)");
+    return options;
+}
+
+} // namespace cli

@@ -95,6 +95,9 @@ void ReadingWindow::showReading(const std::string &dateText, const chart::Chart 
     m_reading = reading::compose(dateText, chart, m_read);
     setWindowTitle(qstring(reading::title(m_reading)) + QStringLiteral(" — Вирдана"));
     setReadingDocument(ui->text->document(), m_reading);
+    // A new date is read from its beginning.
+    ui->text->moveCursor(QTextCursor::Start);
+    ui->text->ensureCursorVisible();
 }
 
 bool ReadingWindow::eventFilter(QObject *watched, QEvent *event)

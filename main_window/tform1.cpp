@@ -139,7 +139,9 @@ void TForm1::showMessage(const chart::Chart &chart)
     const int margin = ui->StringGrid1->x();
     const int width = m_layoutSize.width() - 2 * margin;
     const int top = ui->centralWidget->height() - (size().height() - m_layoutSize.height());
-    const int height = m_message->heightForWidth(width);
+    // A little room below the last line: fonts whose lines are measured a
+    // pixel taller than laid out would otherwise lose their descenders.
+    const int height = m_message->heightForWidth(width) + m_message->fontMetrics().descent();
     m_message->setGeometry(margin, top, width, height);
     platform::setSingleFixedBorder(this, m_layoutSize + QSize(0, height + margin));
 }

@@ -119,13 +119,10 @@ if [ -n "$window" ]; then
     done
     check "Разное › Теория opens Notepad on the installed data\\th.txt" "1|$windows_install_dir\\data\\th.txt" \
         "$(cat "$work/notepad.txt" 2>/dev/null || true)"
-    xdotool key --window "$window" alt+F4 2>/dev/null || true
+    xdotool key alt+F4
 fi
-for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^Вирдана$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-"$wineserver" -w
+# Whatever is left running is ended before the uninstall.
+timeout 30 "$wineserver" -w || "$wineserver" -k
 
 # The user's own files, in the install folder and in %APPDATA%\virdana,
 # stay with the folders that hold them.

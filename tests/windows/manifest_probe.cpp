@@ -44,7 +44,7 @@ int wmain(int argc, wchar_t **argv)
     request.cbSize = sizeof request;
     request.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
     request.lpSource = argv[1];
-    request.lpResourceName = CREATEPROCESS_MANIFEST_RESOURCE_ID;
+    request.lpResourceName = MAKEINTRESOURCEW(1); // CREATEPROCESS_MANIFEST_RESOURCE_ID
     const HANDLE context = CreateActCtxW(&request);
     if (context == INVALID_HANDLE_VALUE) {
         std::printf("FAIL no manifest the loader accepts in %ls (error %lu)\n", argv[1], GetLastError());

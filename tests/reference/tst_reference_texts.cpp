@@ -3,7 +3,8 @@
 // states about a worked example is read from the text and worked out again
 // with chart::computeChart, and every share in percent is checked against
 // the spread of the charts of all dates from 1900 to 2099, so that the texts
-// cannot drift from the program.
+// cannot drift from the program. The texts are also kept to lines that
+// Notepad shows whole.
 #include "chart/chart.h"
 
 #include <QDate>
@@ -33,13 +34,55 @@ QDir sharesFolder()
     return QDir(QStringLiteral(VIRDANA_TEXT_SHARES_DIR));
 }
 
-QString readText(const QString &fileName)
+QString readFile(const QString &path)
 {
-    QFile file(dataFolder().filePath(fileName));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return QString::fromUtf8(file.readAll());
+    return QString::fromUtf8(file.readAll()).remove(u'\r');
 }
+
+// A text as the program shows it: the lines of each paragraph joined again,
+// so that a phrase and its number are found whichever line each is on. A
+// paragraph whose first line starts with four spaces (a table, a grid) keeps
+// its lines; paragraphs stay one blank line apart.
+QString joinParagraphs(const QString &raw)
+{
+    QString text;
+    bool inParagraph = false;
+    bool preformatted = false;
+    for (const QString &line : raw.split(u'\n')) {
+        if (line.trimmed().isEmpty()) {
+            inParagraph = false;
+            continue;
+        }
+        if (!inParagraph) {
+            if (!text.isEmpty())
+                text += QStringLiteral("\n\n");
+            preformatted = line.startsWith(QStringLiteral("    "));
+            text += preformatted ? line : line.trimmed();
+            inParagraph = true;
+        } else {
+            text += preformatted ? u'\n' + line : u' ' + line.trimmed();
+        }
+    }
+    return text;
+}
+
+QString readText(const QString &fileName)
+{
+    return joinParagraphs(readFile(dataFolder().filePath(fileName)));
+}
+
+// The whole document as the build puts it together.
+QString wholeDocumentPath()
+{
+    return QStringLiteral(VIRDANA_WHOLE_DOCUMENT);
+}
+
+// Notepad does not wrap long lines by default, so no line of a text may be
+// wider than this, in characters.
+constexpr qsizetype kLineWidth = 76;
 
 QString dateText(QDate date)
 {
@@ -130,12 +173,30 @@ std::vector<StatedShare> statedShares()
     return shares;
 }
 
+struct ValueRange {
+    int low = 0;
+    int high = 0;
+    bool contains(int value) const { return value >= low && value <= high; }
+};
+
+// "5", "0-2" or "6+".
+std::optional<ValueRange> valueRange(const QString &values)
+{
+    static const QRegularExpression valuesPattern(QStringLiteral("^(\\d+)(?:-(\\d+)|(\\+))?$"));
+    const QRegularExpressionMatch match = valuesPattern.match(values);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int low = match.captured(1).toInt();
+    return ValueRange{low, match.hasCaptured(2) ? match.captured(2).toInt() : match.hasCaptured(3) ? INT_MAX : low};
+}
+
 // The dates' share in percent for one row, or nothing when the row is
-// malformed.
+// malformed. A quantity "pair:row2" with values "5+/0-2" is the share of
+// pairs of dates, each taken from the years independently, in which one
+// date's value is in the first range and the other's in the second.
 std::optional<double> workedOutShare(const StatedShare &share)
 {
     static const QRegularExpression yearsPattern(QStringLiteral("^(\\d{4})-(\\d{4})$"));
-    static const QRegularExpression valuesPattern(QStringLiteral("^(\\d+)(?:-(\\d+)|(\\+))?$"));
     const QRegularExpressionMatch years = yearsPattern.match(share.years);
     if (!years.hasMatch())
         return std::nullopt;
@@ -143,42 +204,69 @@ std::optional<double> workedOutShare(const StatedShare &share)
     const int lastYear = years.captured(2).toInt();
 
     const bool failed = share.quantity == u"failed";
-    const int digit = countedDigit(share.quantity);
-    const std::optional<chart::TotalIndex> total = totalIndex(share.quantity);
-    int low = 0;
-    int high = 0;
+    const bool pair = share.quantity.startsWith(u"pair:");
+    const QString quantity = pair ? share.quantity.mid(5) : share.quantity;
+    const int digit = countedDigit(quantity);
+    const std::optional<chart::TotalIndex> total = totalIndex(quantity);
+    std::vector<ValueRange> ranges;
     if (failed) {
         if (share.values != u"-")
             return std::nullopt;
     } else {
         if (!digit && !total)
             return std::nullopt;
-        const QRegularExpressionMatch values = valuesPattern.match(share.values);
-        if (!values.hasMatch())
+        const QStringList parts = share.values.split(u'/');
+        if (parts.size() != (pair ? 2 : 1))
             return std::nullopt;
-        low = values.captured(1).toInt();
-        high = values.hasCaptured(2) ? values.captured(2).toInt() : values.hasCaptured(3) ? INT_MAX : low;
+        for (const QString &part : parts) {
+            const std::optional<ValueRange> range = valueRange(part);
+            if (!range)
+                return std::nullopt;
+            ranges.push_back(*range);
+        }
     }
 
     int inYears = 0;
-    int matching = 0;
+    int inFirst = 0;
+    int inSecond = 0;
+    int inBoth = 0;
     for (const DatedChart &date : everyDate()) {
         if (date.year < firstYear || date.year > lastYear)
             continue;
         if (failed) {
             ++inYears;
-            matching += !date.ok;
+            inFirst += !date.ok;
             continue;
         }
         if (!date.ok)
             continue;
         ++inYears;
         const int value = digit ? date.counts[static_cast<std::size_t>(digit - 1)] : date.totals[*total];
-        matching += value >= low && value <= high;
+        const bool first = ranges.front().contains(value);
+        const bool second = ranges.back().contains(value);
+        inFirst += first;
+        inSecond += second;
+        inBoth += first && second;
     }
     if (!inYears)
         return std::nullopt;
-    return 100.0 * matching / inYears;
+    if (!pair)
+        return 100.0 * inFirst / inYears;
+    // One in the first range and the other in the second, either way round;
+    // a pair with both dates in both ranges is counted once.
+    const double first = double(inFirst) / inYears;
+    const double second = double(inSecond) / inYears;
+    const double both = double(inBoth) / inYears;
+    return 100.0 * (2 * first * second - both * both);
+}
+
+// How far a stated share may be from the calculation: half a unit of its
+// last digit, so that it is the share rounded, not a nearby figure.
+double roundingTolerance(const QString &number)
+{
+    const qsizetype comma = number.indexOf(u',');
+    const qsizetype decimals = comma < 0 ? 0 : number.size() - comma - 1;
+    return 0.5 * std::pow(10.0, -double(decimals)) + 1e-9;
 }
 
 // Digits named in a text by their Russian names, in any case or number
@@ -220,6 +308,8 @@ QString statedValue(const QString &what, const QString &captured)
         return captured.trimmed();
     if (what == u"missing" || what == u"absent")
         return namedDigits(captured);
+    if (what.startsWith(u"dates:")) // "36 288": the digit groups are one number
+        return QString(captured).remove(u' ').remove(QChar(0x00A0));
     static const QRegularExpression number(QStringLiteral("[-−]?\\d+"));
     QStringList numbers;
     for (const QRegularExpressionMatch &match : number.globalMatch(captured))
@@ -250,6 +340,25 @@ QString firstFailingDate()
             return dateText(date);
     }
     return {};
+}
+
+// "dates:all:2000-2099", "dates:charted:…", "dates:uncharted:…": how many
+// dates of those years there are, have a chart, or have none.
+QString datesCounted(const QString &what)
+{
+    static const QRegularExpression kind(QStringLiteral("^dates:(all|charted|uncharted):(\\d{4})-(\\d{4})$"));
+    const QRegularExpressionMatch match = kind.match(what);
+    if (!match.hasMatch())
+        return QStringLiteral("(unknown kind %1)").arg(what);
+    const int firstYear = match.captured(2).toInt();
+    const int lastYear = match.captured(3).toInt();
+    int counted = 0;
+    for (const DatedChart &date : everyDate()) {
+        if (date.year < firstYear || date.year > lastYear)
+            continue;
+        counted += match.captured(1) == u"all" || (match.captured(1) == u"charted") == date.ok;
+    }
+    return QString::number(counted);
 }
 
 // The calculation's value of one kind for a date, written as the text
@@ -301,6 +410,8 @@ QString calculatedValue(const QString &what, const QString &stated, const chart:
         return chart.ok() ? QStringLiteral("(charted)") : QString::fromStdString(chart.errorMessage()) + u'.';
     if (what == u"firstfailed")
         return firstFailingDate();
+    if (what.startsWith(u"dates:"))
+        return datesCounted(what);
     return QStringLiteral("(unknown kind %1)").arg(what);
 }
 
@@ -316,6 +427,9 @@ private slots:
     void sharesMatchTheCalculation();
     void everyShareIsListed_data();
     void everyShareIsListed();
+    void linesFitNotepad_data();
+    void linesFitNotepad();
+    void paragraphsAreJoined();
 };
 
 // Each row: in the text `file`, from the first mention of `date` on, the
@@ -388,7 +502,7 @@ void ReferenceTextsTest::workedExamples_data()
         {"th.txt", "29.12.1999", "count8", R"(восьмёрка — (\d+) раз)"},
         {"th.txt", "29.12.1999", "count9", R"(девятка — (\d+) раз)"},
         {"th.txt", "29.12.1999", "missing", R"(; ([а-яё, ]+) нет)"},
-        {"th.txt", "29.12.1999", "grid", R"(Квадрат по строкам сверху вниз: ([\d /]+\d))"},
+        {"th.txt", "29.12.1999", "grid", R"(Квадрат по строкам сверху вниз:\s+(\d+ \d+ \d+\s+\d+ \d+ \d+\s+\d+ \d+ \d+))"},
         {"th.txt", "29.12.1999", "row1", R"(«Строка 1» — (\d+))"},
         {"th.txt", "29.12.1999", "row2", R"(«Строка 2» — (\d+))"},
         {"th.txt", "29.12.1999", "row3", R"(«Строка 3» — (\d+))"},
@@ -400,7 +514,15 @@ void ReferenceTextsTest::workedExamples_data()
         // Other date formats.
         {"th.txt", "05.10.85", "digits", R"(цифры даты — (\d+))"},
         {"th.txt", "05.10.85", "row", R"(второй ряд — (\d+))"},
-        {"th.txt", "05/10/1985", "error", R"(сообщает: «([^»]+)»)"},
+        {"th.txt", "05/10/1985", "error", R"(сообщает под ним: «([^»]+)»)"},
+        {"th.txt", "09.01.2000", "error", R"(строка с сообщением «([^»]+)»)"},
+        // How many dates the shares are taken over.
+        {"th.txt", "Доли посчитаны", "dates:all:1900-1999", R"(это все (\d{1,3}(?: \d{3})*) даты 1900–1999)"},
+        {"th.txt", "Доли посчитаны", "dates:charted:1900-1999", R"(это все (\d{1,3}(?: \d{3})*) даты 1900–1999)"},
+        {"th.txt", "Доли посчитаны", "dates:charted:2000-2099", R"(и (\d{1,3}(?: \d{3})*) из [\d ]+ дат 2000–2099)"},
+        {"th.txt", "Доли посчитаны", "dates:all:2000-2099", R"(из (\d{1,3}(?: \d{3})*) дат 2000–2099)"},
+        {"y2k.txt", "Как часто", "dates:uncharted:2000-2099", R"(Квадрата нет у (\d+) из)"},
+        {"y2k.txt", "Как часто", "dates:all:2000-2099", R"(Квадрата нет у \d+ из (\d{1,3}(?: \d{3})*) дат с 2000 по 2099)"},
         // Dates from 2000 on.
         {"y2k.txt", "09.01.2000", "digits", R"(цифры даты — (\d+))"},
         {"y2k.txt", "09.01.2000", "digits", R"(первое рабочее число ([\d +]+?) =)"},
@@ -411,10 +533,10 @@ void ReferenceTextsTest::workedExamples_data()
         {"y2k.txt", "09.01.2000", "first", R"(третье \d+ − 2 × (\d+))"},
         {"y2k.txt", "09.01.2000", "w3", R"(третье \d+ − 2 × \d+ = (−?\d+))"},
         {"y2k.txt", "09.01.2000", "w3", R"(в записи (−?\d+) стоит знак)"},
-        {"y2k.txt", "09.01.2000", "error", R"(с текстом «([^»]+)»)"},
+        {"y2k.txt", "09.01.2000", "error", R"(строка с сообщением «([^»]+)»)"},
         {"y2k.txt", "09.01.2000", "digits", R"(остаются цифры даты \((\d+)\))"},
-        {"y2k.txt", "09.01.2000", "row", R"(записанные подряд: ([\d-]+))"},
-        {"y2k.txt", "09.01.2000", "working", R"(записанные подряд: [\d-]+ \(([^)]+)\))"},
+        {"y2k.txt", "09.01.2000", "row", R"(начатый второй ряд — ([\d-]+))"},
+        {"y2k.txt", "09.01.2000", "working", R"(три первых числа, (\d+, \d+ и −?\d+), записанные подряд)"},
         {"y2k.txt", "09.01.2000", "digits", R"(У 09\.01\.2000 в (\d+) и)"},
         {"y2k.txt", "09.01.2000", "row", R"(У 09\.01\.2000 в \d+ и ([\d-]+))"},
         {"y2k.txt", "09.01.2000", "count1", R"(единица встречается (\d+) раз)"},
@@ -510,8 +632,8 @@ void ReferenceTextsTest::sharesMatchTheCalculation()
     QVERIFY2(isNumber, qPrintable(number));
     const std::optional<double> share = workedOutShare({{}, 0, file, number, years, quantity, values});
     QVERIFY2(share, qPrintable(QStringLiteral("cannot read the row: %1 %2 %3").arg(years, quantity, values)));
-    QVERIFY2(std::abs(stated - *share) <= 1.0,
-             qPrintable(QStringLiteral("%1 states %2 %, the calculation gives %3 %").arg(file, number).arg(*share, 0, 'f', 2)));
+    QVERIFY2(std::abs(stated - *share) <= roundingTolerance(number),
+             qPrintable(QStringLiteral("%1 states %2 %, the calculation gives %3 %").arg(file, number).arg(*share, 0, 'f', 3)));
 }
 
 void ReferenceTextsTest::everyShareIsListed_data()
@@ -539,6 +661,41 @@ void ReferenceTextsTest::everyShareIsListed()
             listed << share.number;
     }
     QCOMPARE(written, listed);
+}
+
+void ReferenceTextsTest::linesFitNotepad_data()
+{
+    QTest::addColumn<QString>("path");
+    const QStringList texts = dataFolder().entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    QVERIFY(texts.size() >= 57);
+    for (const QString &text : texts)
+        QTest::newRow(qPrintable(text)) << dataFolder().filePath(text);
+    QTest::newRow("whole document as built") << wholeDocumentPath();
+}
+
+// Every line at most kLineWidth characters (not bytes: a Cyrillic letter
+// is two bytes in UTF-8 and one character on the screen).
+void ReferenceTextsTest::linesFitNotepad()
+{
+    QFETCH(QString, path);
+
+    const QString text = readFile(path);
+    QVERIFY2(!text.isEmpty(), qPrintable(path + QStringLiteral(" cannot be read or is empty")));
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const qsizetype width = lines[i].toUcs4().size();
+        QVERIFY2(width <= kLineWidth, qPrintable(QStringLiteral("line %1 has %2 characters: %3").arg(i + 1).arg(width).arg(lines[i])));
+    }
+}
+
+// The joining that the number-finding relies on: a wrapped paragraph is one
+// line again, a grid keeps its lines, and paragraphs stay apart.
+void ReferenceTextsTest::paragraphsAreJoined()
+{
+    const QString raw = QStringLiteral("Heading\n\nThe first number is\n29, and\n  the second 11.\n\n"
+                                       "    6 0 0\n    1 2 1\n\nLast.\n");
+    QCOMPARE(joinParagraphs(raw), QStringLiteral("Heading\n\nThe first number is 29, and the second 11.\n\n"
+                                                 "    6 0 0\n    1 2 1\n\nLast."));
 }
 
 QTEST_GUILESS_MAIN(ReferenceTextsTest)

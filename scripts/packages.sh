@@ -114,8 +114,9 @@ RUN_PACKAGES=(xdg-utils)
 TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils appstream python3 xvfb openbox
     xdotool dbus-daemon dbus-bin at-spi2-core python3-pyatspi dpkg-dev file lintian debootstrap)
 # What the Windows build adds: the mingw-w64 cross compiler and resource
-# compiler, and apt's source tools for Qt's source package.
-WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev xz-utils zip)
+# compiler, apt's source tools for Qt's source package, and NSIS for the
+# installer.
+WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev xz-utils zip nsis)
 # What the Windows tests add: wine to run the programs, an X server with a
 # window manager for their windows, and the locales wine takes its regional
 # settings from.

@@ -155,15 +155,21 @@ void ReadingWindowTest::pdfReadsBack()
     pickDate(QDate(1985, 10, 5));
     ReadingWindow *window = openReading();
     QVERIFY(window);
+    // Where a script that reads the PDF back itself asks for it (pdftotext
+    // is not a Windows program), or a folder of the test's own.
+    const QString asked = qEnvironmentVariable("VIRDANA_PDF_FOLDER");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Мои разборы")));
-    const QString path = dir.filePath(QStringLiteral("Мои разборы/Разбор 05.10.1985.pdf"));
+    const QString folder = asked.isEmpty() ? dir.filePath(QStringLiteral("Мои разборы")) : asked;
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(QStringLiteral("Разбор 05.10.1985.pdf"));
     QString error;
     QVERIFY2(window->savePdf(path, &error), qPrintable(error));
     QVERIFY(QFile(path).size() > 1000);
     // Nothing else left beside it.
-    QCOMPARE(QDir(dir.filePath(QStringLiteral("Мои разборы"))).entryList(QDir::Files).size(), 1);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList(QStringLiteral("Разбор 05.10.1985.pdf")));
+    if (!asked.isEmpty())
+        return;
 
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});

@@ -3,6 +3,7 @@
 
 #include "program_globals.h"
 #include "program_location.h"
+#include "chart_readings.h"
 #include "reading_links.h"
 #include "run_notepad.h"
 #include "tform1.h"
@@ -58,6 +59,9 @@ ReferenceMenus::ReferenceMenus(TForm1 *form) : QObject(form)
             &ReferenceMenus::component##Click);
     VIRDANA_REFERENCE_CATALOGUE(VIRDANA_REFERENCE_NO_SUBMENU, VIRDANA_REFERENCE_BIND)
 #undef VIRDANA_REFERENCE_BIND
+
+    // The theory is the program's help: F1, as everywhere else.
+    byIndex[reference::textItem(reference::Kind::Theory)]->setShortcut(QKeySequence::HelpContents);
 
     new ReadingLinks(form, byIndex); // owned by the form
 }

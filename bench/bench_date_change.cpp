@@ -6,9 +6,17 @@
 #include "chart/chart.h"
 #include "date_picker.h"
 #include "program_parts.h"
+#include "reading_document.h"
+#include "reading_launcher.h"
+#include "reading_window.h"
 #include "tform1.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
@@ -201,6 +209,81 @@ void BM_DateChangeWithMenusAgainstWithout(benchmark::State &state)
     state.counters["without_us"] = std::chrono::duration<double, std::micro>(withoutTime).count() / state.iterations();
 }
 BENCHMARK(BM_DateChangeWithMenusAgainstWithout)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// With the reading window open, a date change until the new reading is
+// laid out, against setting the same composed document into a bare
+// QTextBrowser of the same size: the counter "ratio", and the reading's own
+// time ("reading_ms") against a frame's 16 ms.
+void BM_ReadingAgainstBareBrowser(benchmark::State &state)
+{
+    TForm1 form;
+    connectReadingWindow(&form);
+    form.show();
+    emit form.readingRequested();
+    auto *window = form.findChild<ReadingWindow *>();
+    auto *shown = window->findChild<QTextBrowser *>();
+    QTextBrowser bare;
+    bare.resize(shown->size());
+    bare.show();
+    auto *picker = form.findChild<DatePicker *>(QStringLiteral("Date"));
+    // The documents of both dates, composed before, for the bare browser.
+    std::array<QString, 2> html;
+    for (const QDate date : {kEarlier, kLater}) {
+        picker->setDate(date);
+        const std::string text = form.currentDateText();
+        html[date == kLater] = readingHtml(reading::compose(text, programTextReader()));
+    }
+    picker->setDate(kEarlier);
+    picker->setCurrentSection(DatePicker::DaySection);
+    const auto [readingTime, bareTime] = timeInTurn(
+        state,
+        [&](bool up) {
+            QTest::keyClick(picker, up ? Qt::Key_Up : Qt::Key_Down);
+            (void)shown->document()->size();
+        },
+        [&](bool up) {
+            bare.setHtml(html[up]);
+            (void)bare.document()->size();
+        });
+    if (!window->isVisible() || picker->date() < kEarlier || picker->date() > kLater)
+        state.SkipWithError("the reading window went astray");
+    state.counters["ratio"] = static_cast<double>(readingTime.count()) / static_cast<double>(bareTime.count());
+    state.counters["reading_ms"] = std::chrono::duration<double, std::milli>(readingTime).count() / state.iterations();
+}
+BENCHMARK(BM_ReadingAgainstBareBrowser)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The PDF of one reading as the window saves it (written aside, then put in
+// place) against QTextDocument::print of the same document to a QPdfWriter.
+void BM_PdfAgainstPrint(benchmark::State &state)
+{
+    TForm1 form;
+    connectReadingWindow(&form);
+    emit form.readingRequested();
+    auto *window = form.findChild<ReadingWindow *>();
+    QTemporaryDir dir;
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    setReadingDocument(&document, window->currentReading());
+    const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+    bool ok = true;
+    const auto [saveTime, printTime] = timeInTurn(
+        state,
+        [&](bool) {
+            QString error;
+            ok = window->savePdf(saved, &error) && ok;
+        },
+        [&](bool) {
+            QPdfWriter writer(printed);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            document.print(&writer);
+        });
+    if (!ok)
+        state.SkipWithError("the PDF was not saved");
+    state.counters["ratio"] = static_cast<double>(saveTime.count()) / static_cast<double>(printTime.count());
+    state.counters["print_ms"] = std::chrono::duration<double, std::milli>(printTime).count() / state.iterations();
+}
+BENCHMARK(BM_PdfAgainstPrint)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Вирдана for 64-bit Windows, cross-built with mingw-w64 against the Qt that
 # scripts/windows/build-qt makes: what the programs load, installed beside
-# them, and the zip a user unpacks anywhere.
+# them, the zip a user unpacks anywhere, and the installer made from the
+# same files.
 get_filename_component(VIRDANA_QT_WINDOWS "${Qt6_DIR}/../../.." ABSOLUTE)
 
 # The MinGW runtime's DLLs, which the Qt DLLs and the program load.
@@ -39,3 +40,16 @@ add_custom_target(windows_zip
             zip -q -r -9 ${VIRDANA_WINDOWS_ZIP} virdana-${PROJECT_VERSION}
     COMMENT "Making virdana-${PROJECT_VERSION}-windows-x64.zip"
     VERBATIM)
+
+# The installer (resources/installer.nsi): the zip's files, installed for
+# the current user with a Start-menu shortcut and an uninstaller.
+find_program(VIRDANA_MAKENSIS makensis REQUIRED)
+set(VIRDANA_WINDOWS_SETUP ${CMAKE_BINARY_DIR}/virdana-${PROJECT_VERSION}-setup-x64.exe)
+add_custom_target(windows_installer
+    COMMAND ${CMAKE_COMMAND} -DMAKENSIS=${VIRDANA_MAKENSIS} -DSCRIPT=${PROJECT_SOURCE_DIR}/resources/installer.nsi
+            -DPAYLOAD=${CMAKE_BINARY_DIR}/zip/virdana-${PROJECT_VERSION} -DVERSION=${PROJECT_VERSION}
+            -DLIST=${CMAKE_BINARY_DIR}/installer-files.nsh -DOUTPUT=${VIRDANA_WINDOWS_SETUP}
+            -P ${PROJECT_SOURCE_DIR}/cmake/windows_installer.cmake
+    COMMENT "Making virdana-${PROJECT_VERSION}-setup-x64.exe"
+    VERBATIM)
+add_dependencies(windows_installer windows_zip)

@@ -34,6 +34,7 @@ void DateMessage::showFailure(const QString &message, const QString &explanation
 {
     m_label->setText(QStringLiteral("<b>%1</b> %2 <a href=\"why\">Почему?</a> (Ctrl+Y)")
                          .arg(message.toHtmlEscaped(), explanation.toHtmlEscaped()));
+    m_message = message;
     m_text = message + u' ' + explanation;
     setAccessibleName(m_text);
     m_label->setAccessibleName(m_text);
@@ -49,6 +50,7 @@ void DateMessage::clear()
     hide();
     m_label->clear();
     m_text.clear();
+    m_message.clear();
     setAccessibleName(QString());
     m_label->setAccessibleName(QString());
 }

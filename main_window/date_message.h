@@ -19,6 +19,8 @@ public:
     void clear();
     // The message and the sentence as plain text, as a screen reader hears them.
     QString text() const { return m_text; }
+    // The message of the failure alone, as the error box used to show it.
+    QString message() const { return m_message; }
 
 signals:
     // The link to the text on dates with no chart was followed.
@@ -27,4 +29,5 @@ signals:
 private:
     QLabel *m_label;
     QString m_text;
+    QString m_message;
 };

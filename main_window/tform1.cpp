@@ -72,8 +72,6 @@ TForm1::TForm1(QWidget *parent)
     ui->Label1->installEventFilter(this);
 
     connect(ui->Date, &DatePicker::userDateChanged, this, &TForm1::DateChange);
-    // Ctrl+Q on every system: Qt's standard Quit key is none on Windows.
-    ui->N2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(ui->N2, &QAction::triggered, this, &TForm1::N2Click);
     connect(ui->N65, &QAction::triggered, this, &TForm1::N65Click);
 
@@ -159,7 +157,9 @@ void TForm1::showMessage(const chart::Chart &chart)
     const int margin = ui->StringGrid1->x();
     const int width = m_layoutSize.width() - 2 * margin;
     const int top = ui->centralWidget->height() - (size().height() - m_layoutSize.height());
-    const int height = m_message->heightForWidth(width);
+    // A little room below the last line: fonts whose lines are measured a
+    // pixel taller than laid out would otherwise lose their descenders.
+    const int height = m_message->heightForWidth(width) + m_message->fontMetrics().descent();
     m_message->setGeometry(margin, top, width, height);
     platform::setSingleFixedBorder(this, m_layoutSize + QSize(0, height + margin));
 }

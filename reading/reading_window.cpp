@@ -30,13 +30,12 @@ QString qstring(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The document as it is printed: the reading on its own, with margins of
-// a letter rather than of a screen.
-std::unique_ptr<QTextDocument> printedDocument(const reading::Reading &reading)
+// The document as it is printed: the one shown, taken as it is rather than
+// composed again, with the page's margins in place of a screen's.
+std::unique_ptr<QTextDocument> printedDocument(const QTextDocument *shown)
 {
-    auto document = std::make_unique<QTextDocument>();
+    std::unique_ptr<QTextDocument> document(shown->clone());
     document->setDocumentMargin(0);
-    setReadingDocument(document.get(), reading);
     return document;
 }
 
@@ -95,6 +94,9 @@ void ReadingWindow::showReading(const std::string &dateText, const chart::Chart 
     m_reading = reading::compose(dateText, chart, m_read);
     setWindowTitle(qstring(reading::title(m_reading)) + QStringLiteral(" — Вирдана"));
     setReadingDocument(ui->text->document(), m_reading);
+    // A new date is read from its beginning.
+    ui->text->moveCursor(QTextCursor::Start);
+    ui->text->ensureCursorVisible();
 }
 
 bool ReadingWindow::eventFilter(QObject *watched, QEvent *event)
@@ -144,7 +146,7 @@ bool ReadingWindow::savePdf(const QString &path, QString *error) const
             setA4(&writer);
             writer.setTitle(qstring(reading::title(m_reading)));
             writer.setCreator(QStringLiteral("Вирдана"));
-            printedDocument(m_reading)->print(&writer);
+            printedDocument(ui->text->document())->print(&writer);
         }
         if (file.commit())
             return true;
@@ -173,5 +175,5 @@ void ReadingWindow::print()
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Печать разбора"));
     if (dialog.exec() == QDialog::Accepted)
-        printedDocument(m_reading)->print(&printer);
+        printedDocument(ui->text->document())->print(&printer);
 }

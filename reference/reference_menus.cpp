@@ -32,16 +32,6 @@ constexpr std::size_t indexOf(std::string_view component)
     return kNone;
 }
 
-// The keys that choose an item from anywhere in the window, as a desktop
-// program has them: F1 for its help.
-struct Shortcut {
-    std::string_view component;
-    QKeyCombination key;
-};
-constexpr Shortcut kShortcuts[] = {
-    {"N62", QKeyCombination(Qt::Key_F1)}, // "Теория"
-};
-
 } // namespace
 
 QString referencePath(const QString &programDir, std::string_view tail)
@@ -67,9 +57,9 @@ ReferenceMenus::ReferenceMenus(QMenuBar *bar, Open open) : QObject(bar), m_open(
         connected.push_back(barMenu);
         connect(barMenu, &QMenu::aboutToShow, this, [this, barMenu] { build(barMenu); });
     }
-    // A shortcut works only on an item that exists: its menu is built now.
-    for (const Shortcut &shortcut : kShortcuts)
-        item(indexOf(shortcut.component))->setShortcut(shortcut.key);
+    // The theory is the program's help: F1, as everywhere else. A shortcut
+    // works only on an item that exists, so its menu is built now.
+    item(reference::textItem(reference::Kind::Theory))->setShortcut(QKeySequence::HelpContents);
 }
 
 QAction *ReferenceMenus::item(reference::ItemIndex index)

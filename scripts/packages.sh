@@ -109,14 +109,16 @@ RUN_PACKAGES=(xdg-utils)
 # the checkers of the desktop entry and of the AppStream metadata, a JSON
 # parser for the command-line tool; an X server, a window manager, a key
 # presser, a screen reader's bus (D-Bus and AT-SPI) and a screen reader's
-# client library (pyatspi) for the windows on X11; and for the Debian
-# package its dependency finder, lintian and debootstrap.
+# client library (pyatspi) for the windows on X11; pdftotext to read a
+# saved PDF back; and for the Debian package its dependency finder, lintian
+# and debootstrap.
 TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils appstream python3 xvfb openbox
-    xdotool dbus-daemon dbus-bin at-spi2-core python3-pyatspi dpkg-dev file lintian debootstrap)
+    xdotool dbus-daemon dbus-bin at-spi2-core python3-pyatspi poppler-utils dpkg-dev file lintian debootstrap)
 # What the Windows build adds: the mingw-w64 cross compiler and resource
-# compiler, and apt's source tools for Qt's source package.
-WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev xz-utils zip)
+# compiler, apt's source tools for Qt's source package, and NSIS for the
+# installer.
+WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev xz-utils zip nsis)
 # What the Windows tests add: wine to run the programs, an X server with a
 # window manager for their windows, and the locales wine takes its regional
 # settings from.
-WINDOWS_TEST_PACKAGES=(wine wine64 xvfb xauth openbox x11-utils xdotool locales unzip)
+WINDOWS_TEST_PACKAGES=(wine wine64 xvfb xauth openbox x11-utils xdotool locales unzip poppler-utils)

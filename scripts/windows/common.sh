@@ -36,5 +36,5 @@ build_windows() {
         -DVIRDANA_BENCHMARKS=ON \
         "$@" >/dev/null
     cmake --build build-windows
-    cmake --build build-windows --target windows_zip
+    cmake --build build-windows --target windows_zip windows_installer
 }

@@ -3,14 +3,13 @@
 // format expected is given in VIRDANA_EXPECTED_SHORT_DATE (day.month.year by
 // default), so that the same test runs under several regional settings.
 #include "date_picker.h"
+#include "date_message.h"
 #include "tform1.h"
 #include "user_date_format.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -66,19 +65,10 @@ QString UserDateFormatTest::changeTo(QDate date)
     auto *picker = m_form->findChild<DatePicker *>(QStringLiteral("Date"));
     picker->setDate(date.addYears(-1));
     picker->setCurrentSection(DatePicker::YearSection);
-    // An error box, if one comes up, is answered as a user would, and its
-    // text kept; the watch ends with this change.
-    QString error;
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            error = box->text();
-            QTest::keyClick(box, Qt::Key_Return);
-        }
-    });
-    watch.start(10);
     QTest::keyClick(picker, Qt::Key_Up);
-    return error;
+    // The message the window shows beside the chart, if any.
+    const DateMessage *message = m_form->dateMessage();
+    return message->isVisible() ? message->message() : QString();
 }
 
 void UserDateFormatTest::patternIsTheUsers()

@@ -6,6 +6,7 @@
 #include "program_globals.h"
 #include "program_parts.h"
 #include "reference_menus.h"
+#include "date_message.h"
 #include "tform1.h"
 
 #include "menu_walk.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -44,19 +44,6 @@ QString itemOf(const QString &file)
     return {};
 }
 
-// Presses OK on the next error box, as a user would, once it is up.
-void answerErrorBox(int *answered)
-{
-    QTimer::singleShot(10, [answered] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            answerErrorBox(answered);
-            return;
-        }
-        ++*answered;
-        QTest::keyClick(box, Qt::Key_Return);
-    });
-}
 
 const QString kFailing = QStringLiteral("09.01.2000");
 
@@ -146,12 +133,9 @@ void ReadingLinksTest::cleanup()
 void ReadingLinksTest::chart(const QString &dateText)
 {
     m_form->setDateTextSource([text = dateText.toStdString()](QDate) { return text; });
-    int answered = 0;
-    if (dateText == kFailing)
-        answerErrorBox(&answered);
     picker()->setFocus();
     QTest::keyClick(picker(), Qt::Key_Up);
-    QCOMPARE(answered, dateText == kFailing ? 1 : 0);
+    QCOMPARE(m_form->dateMessage()->isVisible(), dateText == kFailing);
 }
 
 QStringList ReadingLinksTest::opened(int expected)
@@ -411,7 +395,9 @@ void ReadingLinksTest::singleClickAndWalkOpenNothing()
 void ReadingLinksTest::toolTipsNameTheReading()
 {
     const auto cellTip = [this](int digit) {
+        // The last tip fades out first, or it would still be read.
         QToolTip::hideText();
+        (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
         QHelpEvent help(QEvent::ToolTip, cellCentre(digit), matr()->viewport()->mapToGlobal(cellCentre(digit)));
         QApplication::sendEvent(matr()->viewport(), &help);
         return QToolTip::isVisible() ? QToolTip::text() : QString();

@@ -184,7 +184,7 @@ void ReferenceMenusTest::menusHoldTheCatalogue()
     QCOMPARE(foundAsked, askedObject);
 
     // Every catalogue entry in its menu, in catalogue order, once.
-    QHash<QString, QStringList> expected{{QStringLiteral("N1"), {"N65=О программе", "N2=Выход"}}};
+    QHash<QString, QStringList> expected{{QStringLiteral("N1"), {"readingAction=Разбор", "N65=О программе", "N2=Выход"}}};
     for (const reference::CatalogueEntry &entry : reference::ReferenceCatalogue)
         expected[q(entry.parent)] << q(entry.component) + u'=' + q(entry.caption);
     QCOMPARE(expected.size(), 15);
@@ -199,7 +199,7 @@ void ReferenceMenusTest::accessLetters()
     // first opens it.
     const QStringList expected{
         "bar: &Прога|&Числа|&Строки|С&толбцы|&Диагонали|&Разное",
-        "N1: &О программе|&Выход",
+        "N1: &Разбор|&О программе|&Выход",
         "N3: &1 - характер|&2 - энергия|&3 - интерес к наукам|&4 - здоровье|&5 - логика и интуиция"
         "|&6 - физический труд|&7 - везение|&8 - чувство долга|&9 - память/ясновидение",
         "N11: &Характеристика|&Одна|&Две|&Три|&Четыре|&Пять|&Шесть и более",

@@ -6,13 +6,13 @@
 #include "chart/date_text.h"
 #include "date_picker.h"
 #include "taboutbox.h"
+#include "date_message.h"
 #include "tform1.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -44,18 +44,9 @@ void SoakTest::tenThousandDateChanges()
     auto *digits = form.findChild<QLabel *>(QStringLiteral("Label1"));
     picker->setCurrentSection(DatePicker::DaySection);
 
-    // Answers every error box as soon as it is up.
-    int errorBoxes = 0;
-    QTimer answer;
-    answer.setInterval(0);
-    connect(&answer, &QTimer::timeout, [&errorBoxes] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            ++errorBoxes;
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    answer.start();
-
+    // Each date with no chart shows its message, and the next good one
+    // takes it away again.
+    int messages = 0;
     int failing = 0;
     const QDate first(1995, 1, 1);
     QDate date;
@@ -70,10 +61,13 @@ void SoakTest::tenThousandDateChanges()
 
         const chart::Chart expected = chartOf(date);
         failing += expected.ok() ? 0 : 1;
+        messages += form.dateMessage()->isVisible() ? 1 : 0;
+        QCOMPARE(form.dateMessage()->isVisible(), !expected.ok());
         QCOMPARE(digits->text(), QString::fromStdString(expected.digits));
     }
     QVERIFY(failing > 100);
-    QCOMPARE(errorBoxes, failing);
+    QCOMPARE(messages, failing);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
     // The window is still right: the last date's chart, whole.
     const chart::Chart last = chartOf(date);

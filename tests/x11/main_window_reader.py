@@ -206,10 +206,42 @@ def check_totals_keep_their_reading(window):
         raise Failure(f"description of 'Строка 1: 6': {row.description!r}")
 
 
+MESSAGE_START = "'-' is not a valid integer value."
+
+
+def mapped_windows(window):
+    """The program's windows that are mapped, by X window id."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(window.process.pid)],
+                           capture_output=True, text=True).stdout.split()
+    return set(found)
+
+
+def check_typing_field_by_field(window):
+    """From start-up, 1 January 2000, the date typed field by field: the day
+    makes 05.01.2000 and the month 05.10.2000, which have no chart. The
+    message says so in the window and is heard, no dialog is mapped, and
+    the year typed on reaches the date meant."""
+    windows = mapped_windows(window)
+    picker = window.find(pyatspi.ROLE_COMBO_BOX, "Дата рождения")
+    picker.queryComponent().grabFocus()
+    window.type_keys("5")
+    message = wait_until(lambda: any(role == pyatspi.ROLE_LABEL and name.startswith(MESSAGE_START)
+                                     for _, role, name in window.walk()),
+                         "the message of 05.01.2000 in the window")
+    expect(bool(message), True, "message shown")
+    window.type_keys("Right", "1", "0", "Right", "1", "9", "8", "5")
+    wait_until(lambda: any(name == "Цифры даты: 511985" for _, _, name in window.walk()),
+               "05.10.1985 charted after the typing")
+    expect(mapped_windows(window), windows, "the program's mapped windows")
+    expect([name for _, role, name in window.walk() if role == pyatspi.ROLE_LABEL and name.startswith(MESSAGE_START)],
+           [], "messages left after a good date")
+
+
 # (date typed before the checks, or None for the window as it starts; checks)
 STEPS = [
     (None, [check_grid_names, check_layout_cells, check_hidden_headers_silent, check_cells_before_a_chart,
             check_values_before_a_chart, check_captions_label_values]),
+    (None, [check_typing_field_by_field]),
     ("05.10.1985", [check_chart_cells, check_chart_values, check_captions_label_values,
                     check_totals_keep_their_reading]),
 ]

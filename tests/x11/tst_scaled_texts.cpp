@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -141,22 +140,6 @@ QRect pickerTextInk(DatePicker *picker, QSize size)
     return redInk(image);
 }
 
-// Answers any error box that comes up while it lives, as a user would.
-class ErrorBoxAnswerer {
-public:
-    ErrorBoxAnswerer()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-                box->done(QMessageBox::Ok);
-        });
-        m_timer.start(10);
-    }
-
-private:
-    QTimer m_timer;
-};
-
 } // namespace
 
 // The checks, made in the child process on the windows at its scale.
@@ -219,7 +202,6 @@ void TextsFitTest::cleanupTestCase()
 void TextsFitTest::chart(QDate date)
 {
     // A change made by the user charts; one from the program does not.
-    const ErrorBoxAnswerer answerer;
     picker()->setDate(date.addDays(-1));
     picker()->setCurrentSection(DatePicker::DaySection);
     QTest::keyClick(picker(), Qt::Key_Up);

@@ -23,6 +23,7 @@ endforeach()
 if(VIRDANA_GUI)
     install(FILES ${VIRDANA_MINGW_RUNTIME_DLLS}
         $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
+        $<TARGET_FILE:Qt6::PrintSupport>
         DESTINATION .)
     install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
     install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)

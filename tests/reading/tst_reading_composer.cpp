@@ -189,8 +189,8 @@ void ReadingComposerTest::chartToolNamesAMissingText()
         chartTool({QStringLiteral("--format"), QStringLiteral("reading"), QStringLiteral("05.10.1985")}, &status, &errors, tool);
     QCOMPARE(status, 1);
     QVERIFY(output.isEmpty());
-    QVERIFY2(errors.contains("16.txt") && errors.contains(QFile::encodeName(dir.filePath(QStringLiteral("data")))),
-             errors.constData());
+    const QString folder = QDir::toNativeSeparators(dir.filePath(QStringLiteral("data")));
+    QVERIFY2(errors.contains("16.txt") && QString::fromUtf8(errors).contains(folder), errors.constData());
     // A date that needs no such text still reads.
     chartTool({QStringLiteral("--format"), QStringLiteral("reading"), QStringLiteral("22.02.2000")}, &status, nullptr, tool);
     QCOMPARE(status, 0);

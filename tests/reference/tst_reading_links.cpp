@@ -363,7 +363,11 @@ void ReadingLinksTest::clicksOnItemsKeepTheMarks()
         chosen->trigger();
         QCOMPARE(markedFiles(), marks);
     }
-    QCOMPARE(opened(4), QStringList({"16.txt", "11.txt", "1c.txt", "r1.txt"}));
+    // Each viewer writes down its file when it starts: four started at once
+    // on a busy machine may do so in any order.
+    QStringList four = opened(4);
+    four.sort();
+    QCOMPARE(four, QStringList({"11.txt", "16.txt", "1c.txt", "r1.txt"}));
 
     // Chosen in the open menu with the mouse, as a user would.
     QMenu *ones = m_form->findChild<QMenu *>(QStringLiteral("N11"));

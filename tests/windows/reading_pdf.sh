@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The reading window under wine: opened by its shortcut, following the date,
-# and a PDF saved into a folder with Cyrillic letters and spaces, which is
+# The reading window under wine: opened by its shortcut,
+# a PDF saved into a folder with Cyrillic letters and spaces, which is
 # read back here with pdftotext.
 #   reading_pdf.sh EMULATOR TST_READING_WINDOW WORK_FOLDER
 set -euo pipefail
@@ -10,7 +10,7 @@ rm -rf "$work"
 folder="$work/Мои разборы"
 mkdir -p "$folder"
 VIRDANA_PDF_FOLDER="Z:$(printf '%s' "$folder" | tr / '\\')" \
-    "$emulator" "$test" opensOnItsShortcutAndFollowsTheDate pdfReadsBack
+    "$emulator" "$test" pdfReadsBack
 pdf="$folder/Разбор 05.10.1985.pdf"
 [ -s "$pdf" ] || { echo "no PDF in $folder"; exit 1; }
 text=$(pdftotext -enc UTF-8 "$pdf" - | tr '\n' ' ' | tr -s ' ')

@@ -34,9 +34,3 @@ QString applicationTitle(const QString &executablePath, QStringView separators)
     return name.left(1) + name.mid(1).toLower();
 }
 
-QString withFullStop(const QString &message)
-{
-    if (!message.isEmpty() && message.back() > u'.')
-        return message + u'.';
-    return message;
-}

@@ -12,6 +12,3 @@ QString programDirectory(const QString &path, QStringView separators);
 // first ".", every character after the first in lower case.
 QString applicationTitle(const QString &executablePath, QStringView separators);
 
-// An error message as the error box shows it: a full stop appended when the
-// text is not empty and its last character sorts after ".".
-QString withFullStop(const QString &message);

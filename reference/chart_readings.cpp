@@ -179,8 +179,13 @@ std::string readingCaption(ItemIndex item)
 
 std::string failureMessage(const chart::Chart &chart)
 {
-    std::string message = chart.errorMessage();
-    // As the error was always shown: with a full stop after it.
+    return withFullStop(chart.errorMessage());
+}
+
+std::string withFullStop(std::string message)
+{
+    // A character beyond ASCII ends in a byte above any ASCII one, as it
+    // sorts after "." as a whole.
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
         message += '.';
     return message;

@@ -48,6 +48,9 @@ std::string readingCaption(ItemIndex item);
 // as the program has always shown it, and one sentence on why this date has
 // no chart.
 std::string failureMessage(const chart::Chart &chart);
+// A message as the program has always shown its errors: a full stop
+// appended when the text is not empty and its last character sorts after ".".
+std::string withFullStop(std::string message);
 std::string failureExplanation(const chart::Chart &chart);
 
 } // namespace reference

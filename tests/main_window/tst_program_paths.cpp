@@ -12,8 +12,6 @@ private slots:
     void programDirectory();
     void applicationTitle_data();
     void applicationTitle();
-    void withFullStop_data();
-    void withFullStop();
 };
 
 void ProgramPathsTest::programDirectory_data()
@@ -62,26 +60,6 @@ void ProgramPathsTest::applicationTitle()
     QFETCH(bool, windows);
     QFETCH(QString, title);
     QCOMPARE(::applicationTitle(path, windows ? platform::kWindowsSeparators : platform::kPosixSeparators), title);
-}
-
-void ProgramPathsTest::withFullStop_data()
-{
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-
-    QTest::newRow("conversion error") << "'-' is not a valid integer value"
-                                      << "'-' is not a valid integer value.";
-    QTest::newRow("ends in a full stop") << "Done." << "Done.";
-    QTest::newRow("ends in a comma, before the dot") << "a," << "a,";
-    QTest::newRow("ends in a slash, after the dot") << "a/" << "a/.";
-    QTest::newRow("empty") << "" << "";
-}
-
-void ProgramPathsTest::withFullStop()
-{
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
-    QCOMPARE(::withFullStop(message), shown);
 }
 
 QTEST_GUILESS_MAIN(ProgramPathsTest)

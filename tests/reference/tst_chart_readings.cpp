@@ -27,6 +27,8 @@ private slots:
     void charts();
     void captions_data();
     void captions();
+    void withFullStop_data();
+    void withFullStop();
 };
 
 void ChartReadingsTest::digitCounts_data()
@@ -135,6 +137,27 @@ void ChartReadingsTest::captions()
     // A row, column or diagonal item says what it is by itself.
     QCOMPARE(QString::fromStdString(reference::readingCaption(reference::totalReading(chart::Row1))),
              QStringLiteral("Первая - 1, 4, 7 - целеустремленность"));
+}
+
+void ChartReadingsTest::withFullStop_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("conversion error") << "'-' is not a valid integer value"
+                                      << "'-' is not a valid integer value.";
+    QTest::newRow("ends in a full stop") << "Done." << "Done.";
+    QTest::newRow("ends in a comma, before the dot") << "a," << "a,";
+    QTest::newRow("ends in a slash, after the dot") << "a/" << "a/.";
+    QTest::newRow("ends in a letter beyond ASCII") << "знак «ё»" << "знак «ё».";
+    QTest::newRow("empty") << "" << "";
+}
+
+void ChartReadingsTest::withFullStop()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(QString::fromStdString(reference::withFullStop(message.toStdString())), shown);
 }
 
 QTEST_GUILESS_MAIN(ChartReadingsTest)

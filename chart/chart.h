@@ -30,6 +30,8 @@ struct Cell {
 
 // The square: digits 1 4 7 / 2 5 8 / 3 6 9, top row first.
 constexpr Cell cellOfDigit(int digit) { return {(digit - 1) / 3, (digit - 1) % 3}; }
+// The digit a cell stands for: the other way round.
+constexpr int digitAt(Cell cell) { return cell.column * 3 + cell.row + 1; }
 
 struct Total {
     Output label;

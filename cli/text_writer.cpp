@@ -48,7 +48,7 @@ public:
             out.put("   ");
             for (int column = 0; column < 3; ++column) {
                 out.put(' ');
-                const int count = c.counts[static_cast<std::size_t>(column * 3 + r)];
+                const int count = c.counts[static_cast<std::size_t>(chart::digitAt({column, r}) - 1)];
                 if (count < 10)
                     out.put(' ');
                 out.putInt(count);

@@ -154,7 +154,7 @@ std::string plainText(const Reading &reading)
         for (int row = 0; row < 3; ++row) {
             out += "   ";
             for (int column = 0; column < 3; ++column) {
-                const int digit = column * 3 + row + 1;
+                const int digit = chart::digitAt({column, row});
                 out += ' ';
                 out += std::to_string(chart.counts[static_cast<std::size_t>(digit - 1)]);
             }

@@ -20,7 +20,7 @@ QString grid(CellText cellText)
     for (int row = 0; row < 3; ++row) {
         out += QStringLiteral("<tr>");
         for (int column = 0; column < 3; ++column)
-            out += QStringLiteral("<td width=\"24\" align=\"center\">%1</td>").arg(cellText(column * 3 + row + 1));
+            out += QStringLiteral("<td width=\"24\" align=\"center\">%1</td>").arg(cellText(chart::digitAt({column, row})));
         out += QStringLiteral("</tr>");
     }
     return out + QStringLiteral("</table>");

@@ -69,6 +69,9 @@ TForm1::TForm1(QWidget *parent)
     connect(m_explainKey, &QAction::triggered, this, &TForm1::noChartTextRequested);
     connect(m_message, &DateMessage::explanationRequested, this, &TForm1::noChartTextRequested);
     connect(ui->readingAction, &QAction::triggered, this, &TForm1::readingRequested);
+    connect(ui->keepPersonAction, &QAction::triggered, this, &TForm1::keepPersonRequested);
+    connect(ui->peopleAction, &QAction::triggered, this, &TForm1::peopleRequested);
+    connect(ui->compareAction, &QAction::triggered, this, &TForm1::compareRequested);
     ui->Label1->installEventFilter(this);
 
     connect(ui->Date, &DatePicker::userDateChanged, this, &TForm1::DateChange);
@@ -167,6 +170,17 @@ void TForm1::showMessage(const chart::Chart &chart)
 std::string TForm1::currentDateText() const
 {
     return m_dateText(ui->Date->date());
+}
+
+QDate TForm1::currentDate() const
+{
+    return ui->Date->date();
+}
+
+void TForm1::pickDate(QDate date)
+{
+    ui->Date->setDate(date);
+    DateChange();
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)

@@ -49,6 +49,11 @@ public:
 
     // The date on screen as the chart is drawn from it.
     std::string currentDateText() const;
+    // Any date as the window would chart it.
+    std::string dateTextOf(QDate date) const { return m_dateText(date); }
+    QDate currentDate() const;
+    // Puts a date on screen and charts it as if the user had picked it.
+    void pickDate(QDate date);
     // The message shown while the date on screen has no chart.
     const DateMessage *dateMessage() const { return m_message; }
 
@@ -60,6 +65,10 @@ signals:
     void readingRequested();
     // The text on dates with no chart was asked for from the message.
     void noChartTextRequested();
+    // "Запомнить…", "Картотека" and "Совместимость" on the menu bar.
+    void keepPersonRequested();
+    void peopleRequested();
+    void compareRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "people/people_launcher.h"
 #include "program_parts.h"
 #include "program_style.h"
 #include "reading_launcher.h"
@@ -51,6 +52,9 @@ int main(int argc, char *argv[])
     int toolkitArgc = 1;
     previousMessageHandler = qInstallMessageHandler(reportMissingDisplay);
     QApplication application(toolkitArgc, argv);
+    // The data folder's name on every system, whatever the program file is
+    // called: ~/.local/share/virdana, %APPDATA%\virdana.
+    QCoreApplication::setApplicationName(QStringLiteral("virdana"));
     qInstallMessageHandler(previousMessageHandler);
     QApplication::setStyle(new ProgramStyle);
     // Compiled in: reading an image file would load every image plugin.
@@ -59,6 +63,7 @@ int main(int argc, char *argv[])
     TForm1 Form1;
     attachReferenceTexts(Form1);
     connectReadingWindow(&Form1);
+    connectPeople(&Form1);
     attachAboutBox(Form1);
     Form1.show();
     return QApplication::exec();

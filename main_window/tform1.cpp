@@ -138,6 +138,7 @@ void TForm1::DateChange()
         // that no part of an earlier date's chart is shown as this one's.
         restoreStartTexts(updates);
     }
+    m_hasChart = chart.ok();
     showMessage(chart);
     emit charted(chart);
 }
@@ -175,6 +176,13 @@ std::string TForm1::currentDateText() const
 QDate TForm1::currentDate() const
 {
     return ui->Date->date();
+}
+
+void TForm1::showWhoseDate(const QString &names)
+{
+    if (m_title.isNull())
+        m_title = windowTitle();
+    setWindowTitle(names.isEmpty() ? m_title : m_title + QStringLiteral(" — ") + names);
 }
 
 void TForm1::pickDate(QDate date)

@@ -54,6 +54,10 @@ public:
     QDate currentDate() const;
     // Puts a date on screen and charts it as if the user had picked it.
     void pickDate(QDate date);
+    // Whether a date has been charted in full and is on screen.
+    bool hasChart() const { return m_hasChart; }
+    // Names, in the title, the people whose date is on screen; none, empty.
+    void showWhoseDate(const QString &names);
     // The message shown while the date on screen has no chart.
     const DateMessage *dateMessage() const { return m_message; }
 
@@ -96,6 +100,8 @@ private:
     std::unique_ptr<QWidget> m_madeAboutBox;
     std::array<QString, 11> m_startTexts; // by chart::Output
     bool m_shown = false;
+    bool m_hasChart = false;
+    QString m_title; // the window's own title, without a person's name
     QSize m_layoutSize;     // the window without the message
     DateMessage *m_message = nullptr;
     QAction *m_explainKey = nullptr;

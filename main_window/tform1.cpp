@@ -138,7 +138,7 @@ void TForm1::DateChange()
         // that no part of an earlier date's chart is shown as this one's.
         restoreStartTexts(updates);
     }
-    m_hasChart = chart.ok();
+    m_hasCharted = true;
     showMessage(chart);
     emit charted(chart);
 }

@@ -54,8 +54,9 @@ public:
     QDate currentDate() const;
     // Puts a date on screen and charts it as if the user had picked it.
     void pickDate(QDate date);
-    // Whether a date has been charted in full and is on screen.
-    bool hasChart() const { return m_hasChart; }
+    // Whether a date has been charted since start-up: before, the window
+    // shows no date's chart, whatever the picker holds.
+    bool hasCharted() const { return m_hasCharted; }
     // Names, in the title, the people whose date is on screen; none, empty.
     void showWhoseDate(const QString &names);
     // The message shown while the date on screen has no chart.
@@ -100,7 +101,7 @@ private:
     std::unique_ptr<QWidget> m_madeAboutBox;
     std::array<QString, 11> m_startTexts; // by chart::Output
     bool m_shown = false;
-    bool m_hasChart = false;
+    bool m_hasCharted = false;
     QString m_title; // the window's own title, without a person's name
     QSize m_layoutSize;     // the window without the message
     DateMessage *m_message = nullptr;

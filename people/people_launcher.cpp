@@ -31,9 +31,15 @@ PeopleLauncher::PeopleLauncher(TForm1 *form, const QString &path)
     });
 }
 
+PeopleLauncher::~PeopleLauncher()
+{
+    // The index goes first: it saves what is being typed into the store.
+    delete m_window;
+}
+
 void PeopleLauncher::showWhoseDate()
 {
-    if (!m_form->hasChart()) {
+    if (!m_form->hasCharted()) {
         m_form->showWhoseDate({});
         return;
     }
@@ -57,6 +63,16 @@ void PeopleLauncher::openIndex()
         });
     } else {
         m_window->refresh();
+    }
+    // The person on screen, if the date is a kept one's.
+    if (m_form->hasCharted()) {
+        const chart::CivilDate onScreen = toCivilDate(m_form->currentDate());
+        for (const people::Person &person : m_store->people()) {
+            if (person.date == onScreen) {
+                m_window->selectPerson(person.id);
+                break;
+            }
+        }
     }
     m_window->show();
     m_window->raise();

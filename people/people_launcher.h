@@ -26,6 +26,7 @@ class PeopleLauncher : public QObject {
 
 public:
     PeopleLauncher(TForm1 *form, const QString &path);
+    ~PeopleLauncher() override;
 
     PeopleStore *store() const { return m_store; }
     // Null until the index is first opened.

@@ -49,13 +49,7 @@ PeopleWindow::PeopleWindow(PeopleStore *store, QWidget *parent)
 
     connect(ui->filterEdit, &QLineEdit::textChanged, m_model, &PeopleModel::setFilter);
     connect(m_model, &QAbstractItemModel::modelReset, this, &PeopleWindow::restoreCurrent);
-    connect(ui->list->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &now) {
-        commitName();
-        commitNote();
-        const people::Person *person = m_model->person(now);
-        m_currentId = person ? person->id : std::string();
-        showCurrent();
-    });
+    connect(ui->list->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &PeopleWindow::moveTo);
     connect(ui->list, &QAbstractItemView::doubleClicked, this, &PeopleWindow::chartCurrent);
     connect(ui->showButton, &QPushButton::clicked, this, &PeopleWindow::chartCurrent);
     connect(ui->removeButton, &QPushButton::clicked, this, &PeopleWindow::removeSelected);
@@ -88,8 +82,8 @@ PeopleWindow::PeopleWindow(PeopleStore *store, QWidget *parent)
     ui->filterEdit->installEventFilter(this);
     ui->list->installEventFilter(this);
     ui->noteEdit->installEventFilter(this);
-    showCurrent();
     refresh();
+    restoreCurrent();
 }
 
 PeopleWindow::~PeopleWindow() = default;
@@ -134,6 +128,25 @@ void PeopleWindow::restoreCurrent()
         m_currentId = m_model->person(0)->id;
     } else {
         m_currentId.clear();
+    }
+    showCurrent();
+}
+
+void PeopleWindow::moveTo(const QModelIndex &current)
+{
+    const people::Person *person = m_model->person(current);
+    const std::string next = person ? person->id : std::string();
+    if (next == m_currentId)
+        return;
+    // What was typed for the person left is kept first; that may make the
+    // list again, after which the one moved to is found by id.
+    commitName();
+    commitNote();
+    m_currentId = next;
+    const int row = m_model->rowOf(next);
+    if (row >= 0 && ui->list->currentIndex().row() != row) {
+        const QSignalBlocker blocker(ui->list->selectionModel());
+        ui->list->setCurrentIndex(m_model->index(row, PeopleModel::NameColumn));
     }
     showCurrent();
 }

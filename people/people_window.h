@@ -59,6 +59,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void moveTo(const QModelIndex &current);
     void showCurrent();
     void commitName();
     void commitNote();

@@ -762,8 +762,6 @@ private:
 
     static std::string checkId(std::string_view id, std::size_t record)
     {
-        if (id.size() > 64)
-            return inRecord(record, "код записи (поле \"id\") длиннее 64 знаков.");
         for (const char c : id) {
             const bool allowed =
                 (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-';
@@ -771,6 +769,8 @@ private:
                 return inRecord(record,
                                 "в коде записи (поле \"id\") допустимы только латинские буквы, цифры и дефис.");
         }
+        if (id.size() > 64)
+            return inRecord(record, "код записи (поле \"id\") длиннее 64 знаков.");
         return {};
     }
 

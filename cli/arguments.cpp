@@ -41,7 +41,7 @@ std::optional<Options> parseArguments(const std::vector<std::string_view> &argum
                 name = argument.substr(0, equals);
                 value = argument.substr(equals + 1);
             }
-            if (name != "--format" && name != "--pattern")
+            if (name != "--format" && name != "--pattern" && name != "--people")
                 return fail("unknown option " + quoted(argument));
             if (!value) {
                 if (i + 1 == arguments.size())
@@ -53,6 +53,8 @@ std::optional<Options> parseArguments(const std::vector<std::string_view> &argum
                 if (!format)
                     return fail("unknown format " + quoted(*value) + " (" + formatNames() + ")");
                 options.format = *format;
+            } else if (name == "--people") {
+                options.peopleFile = std::string(*value);
             } else {
                 std::string why;
                 const auto pattern = chart::DatePattern::parse(*value, &why);
@@ -68,7 +70,9 @@ std::optional<Options> parseArguments(const std::vector<std::string_view> &argum
                         + " (dd.MM.yyyy or yyyy-MM-dd, years 1 to 9999, FROM..TO)");
         options.dates.push_back(*range);
     }
-    if (!options.help && options.dates.empty())
+    if (options.peopleFile && !options.dates.empty())
+        return fail("dates and --people cannot be given together: a people file has the dates");
+    if (!options.help && options.dates.empty() && !options.peopleFile)
         return fail("no date given (see --help)");
     return options;
 }

@@ -16,6 +16,8 @@ struct Options {
     Format format = Format::Text;
     chart::DatePattern pattern = chart::DatePattern::dayMonthYear();
     std::vector<DateRange> dates;
+    // A people file to chart, in place of dates (people_input.h).
+    std::optional<std::string> peopleFile;
     bool help = false;
 };
 

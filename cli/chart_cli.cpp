@@ -3,6 +3,7 @@
 
 #include "arguments.h"
 #include "output.h"
+#include "people_input.h"
 #include "reading_format.h"
 #include "writer.h"
 
@@ -15,11 +16,15 @@ namespace cli {
 std::string_view usage()
 {
     return "Usage: virdana-chart [--format text|json|csv|reading] [--pattern PATTERN] DATE...\n"
+           "       virdana-chart [--format text|json|csv|reading] [--pattern PATTERN] --people FILE\n"
            "\n"
            "Charts the Pythagorean square of each date, in the order given.\n"
            "\n"
            "  DATE               dd.MM.yyyy (05.10.1985) or yyyy-MM-dd (1985-10-05), years 1 to 9999,\n"
            "                     or FROM..TO, every date from FROM to TO inclusive\n"
+           "  --people FILE      every person of a file of kept people that the program saved, in\n"
+           "                     the file's order, each chart with the person's name: a line before\n"
+           "                     it in text and reading, \"name\" in json, a first column in csv\n"
            "  --format FORMAT    text (the default), json (one object a line), csv, or reading:\n"
            "                     the whole reading with the reference texts, as the program's\n"
            "                     reading window copies it\n"
@@ -30,7 +35,8 @@ std::string_view usage()
            "Each chart names the reference texts that apply to it, one per digit, then the rows,\n"
            "columns and diagonals: their captions in text, their file names (\"texts\") in json.\n"
            "A date whose calculation fails is reported in the output; the exit status is 0.\n"
-           "A reference text that cannot be read is named on standard error, with exit status 1.\n"
+           "A reference text that cannot be read is named on standard error, with exit status 1;\n"
+           "so is a people file that cannot be read or is not one, with what is wrong in it.\n"
            "A bad argument is reported on standard error, with exit status 2.\n";
 }
 
@@ -58,6 +64,8 @@ int run(int argc, char *argv[], const std::filesystem::path &programFolder)
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
 
+    if (options->peopleFile)
+        return chartPeople(*options, programFolder);
     if (options->format == Format::Reading)
         return writeReadings(*options, programFolder);
 

@@ -66,4 +66,6 @@ public:
 
 std::unique_ptr<FormatWriter> makeCsvWriter() { return std::make_unique<CsvWriter>(); }
 
+void putCsvText(Cursor &out, std::string_view text) { putCsvField(out, text); }
+
 } // namespace cli

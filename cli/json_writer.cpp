@@ -204,4 +204,6 @@ public:
 
 std::unique_ptr<FormatWriter> makeJsonWriter() { return std::make_unique<JsonWriter>(); }
 
+void putJsonText(Cursor &out, std::string_view text) { putJsonString(out, text); }
+
 } // namespace cli

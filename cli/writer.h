@@ -66,6 +66,12 @@ std::unique_ptr<FormatWriter> makeTextWriter();
 std::unique_ptr<FormatWriter> makeJsonWriter();
 std::unique_ptr<FormatWriter> makeCsvWriter();
 
+// A text as the JSON writer puts a string, in quotes and escaped, and as the
+// CSV writer puts a field, quoted where it must be; room made by the caller
+// (six times the text's size and two more is enough).
+void putJsonText(Cursor &out, std::string_view text);
+void putCsvText(Cursor &out, std::string_view text);
+
 // Writes the chart of one date text in the format given.
 class Writer {
 public:

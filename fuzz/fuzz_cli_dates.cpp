@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     std::string error;
     if (const auto options = cli::parseArguments(arguments, &error)) {
-        check(options->help || !options->dates.empty());
+        // Dates or a people file, never both and never neither.
+        check(options->help || !options->dates.empty() != bool(options->peopleFile));
         cli::Output out;
         const cli::Writer writer(options->format);
         writer.begin(out);

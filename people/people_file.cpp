@@ -1,102 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "people/people_file.h"
 
-#include <array>
-#include <cstdint>
+#include "people/json_document.h"
+
 #include <cstdio>
 #include <optional>
 #include <unordered_set>
 
 namespace people {
 
+using json::CodePoint;
+using json::decodeUtf8;
+using json::Kind;
+using json::SyntaxError;
+
 namespace {
 
-// Deep enough for any file of ours (three levels) and for unknown fields a
-// later version may add; shallow enough that a file of brackets cannot run
-// the reader out of stack.
-constexpr int kMaxDepth = 64;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // How much of a bad value a message quotes, in code points.
 constexpr std::size_t kQuotedLength = 40;
-
-// ---------------------------------------------------------------- UTF-8
-
-struct CodePoint {
-    char32_t value = 0;
-    std::size_t length = 0; // 0: not well-formed UTF-8 at this place
-};
-
-// The code point at text[i]. Overlong forms, surrogates and code points
-// beyond U+10FFFF are not well formed: a reader that let them through
-// could be told two different names are one.
-CodePoint decodeUtf8(std::string_view text, std::size_t i)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    if (lead < 0x80)
-        return {lead, 1};
-    std::size_t length;
-    char32_t value;
-    unsigned char low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        value = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        value = lead & 0x0F;
-        if (lead == 0xE0)
-            low = 0xA0;
-        if (lead == 0xED)
-            high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        value = lead & 0x07;
-        if (lead == 0xF0)
-            low = 0x90;
-        if (lead == 0xF4)
-            high = 0x8F;
-    } else {
-        return {};
-    }
-    if (text.size() - i < length || byte(i + 1) < low || byte(i + 1) > high)
-        return {};
-    for (std::size_t k = 1; k < length; ++k) {
-        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF)
-            return {};
-        value = (value << 6) | (byte(i + k) & 0x3F);
-    }
-    return {value, length};
-}
-
-void appendUtf8(std::string &out, char32_t c)
-{
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
-bool isWellFormedUtf8(std::string_view text)
-{
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = decodeUtf8(text, i).length;
-        if (length == 0)
-            return false;
-        i += length;
-    }
-    return true;
-}
 
 // The code points of a text known to be well-formed UTF-8.
 template <typename Visit>
@@ -155,373 +77,6 @@ std::string codePointName(char32_t c)
     return buffer;
 }
 
-// ---------------------------------------------------------------- JSON
-
-enum class Kind { Object, Array, String, Number, True, False, Null };
-
-// Where a file stops being JSON.
-struct SyntaxError {
-    enum What { Unexpected, Truncated, TooDeep } what = Unexpected;
-    std::size_t at = 0;
-};
-
-// RFC 8259 JSON, checked without building anything: each value is walked
-// once, so any file is read in time proportional to its size, and only to
-// kMaxDepth levels deep. The text is known to be well-formed UTF-8.
-class Syntax {
-public:
-    explicit Syntax(std::string_view text) : m_text(text) {}
-
-    // The end of the value that starts at `at` (after white space), or
-    // nothing, with the error in error().
-    std::optional<std::size_t> valueEnd(std::size_t at, int depth = 1)
-    {
-        m_p = at;
-        if (!value(depth))
-            return std::nullopt;
-        return m_p;
-    }
-    // The first character after white space from `at`.
-    std::size_t skipSpace(std::size_t at) const
-    {
-        while (at < m_text.size()
-               && (m_text[at] == ' ' || m_text[at] == '\t' || m_text[at] == '\n' || m_text[at] == '\r'))
-            ++at;
-        return at;
-    }
-    const SyntaxError &error() const { return m_error; }
-
-private:
-    bool fail(SyntaxError::What what = SyntaxError::Unexpected) { return failAt(m_p, what); }
-    bool failAt(std::size_t at, SyntaxError::What what = SyntaxError::Unexpected)
-    {
-        m_error = {at >= m_text.size() ? SyntaxError::Truncated : what, at};
-        return false;
-    }
-    bool atEnd() const { return m_p >= m_text.size(); }
-    char peek() const { return atEnd() ? '\0' : m_text[m_p]; }
-    bool take(char c)
-    {
-        if (peek() != c || atEnd())
-            return fail();
-        ++m_p;
-        return true;
-    }
-    void space() { m_p = skipSpace(m_p); }
-
-    bool value(int depth)
-    {
-        space();
-        switch (peek()) {
-        case '{':
-        case '[':
-            if (depth > kMaxDepth)
-                return fail(SyntaxError::TooDeep);
-            return peek() == '{' ? object(depth) : array(depth);
-        case '"':
-            return string();
-        case 't':
-            return literal("true");
-        case 'f':
-            return literal("false");
-        case 'n':
-            return literal("null");
-        default:
-            return number();
-        }
-    }
-
-    bool object(int depth)
-    {
-        ++m_p;
-        space();
-        if (peek() == '}' && !atEnd()) {
-            ++m_p;
-            return true;
-        }
-        for (;;) {
-            space();
-            if (peek() != '"' || atEnd())
-                return fail();
-            if (!string())
-                return false;
-            space();
-            if (!take(':') || !value(depth + 1))
-                return false;
-            space();
-            if (peek() == ',' && !atEnd()) {
-                ++m_p;
-                continue;
-            }
-            return take('}');
-        }
-    }
-
-    bool array(int depth)
-    {
-        ++m_p;
-        space();
-        if (peek() == ']' && !atEnd()) {
-            ++m_p;
-            return true;
-        }
-        for (;;) {
-            if (!value(depth + 1))
-                return false;
-            space();
-            if (peek() == ',' && !atEnd()) {
-                ++m_p;
-                continue;
-            }
-            return take(']');
-        }
-    }
-
-    bool literal(std::string_view word)
-    {
-        for (const char c : word) {
-            if (!take(c))
-                return false;
-        }
-        return true;
-    }
-
-    bool digits()
-    {
-        if (peek() < '0' || peek() > '9' || atEnd())
-            return fail();
-        while (!atEnd() && peek() >= '0' && peek() <= '9')
-            ++m_p;
-        return true;
-    }
-
-    bool number()
-    {
-        if (peek() == '-' && !atEnd())
-            ++m_p;
-        if (peek() == '0' && !atEnd())
-            ++m_p; // no leading zeros: "01" is not a number
-        else if (!digits())
-            return false;
-        if (peek() == '.' && !atEnd()) {
-            ++m_p;
-            if (!digits())
-                return false;
-        }
-        if ((peek() == 'e' || peek() == 'E') && !atEnd()) {
-            ++m_p;
-            if ((peek() == '+' || peek() == '-') && !atEnd())
-                ++m_p;
-            if (!digits())
-                return false;
-        }
-        return true;
-    }
-
-    // The four hex digits after "\u".
-    std::optional<char32_t> hex4()
-    {
-        char32_t value = 0;
-        for (int k = 0; k < 4; ++k) {
-            const char c = peek();
-            int digit;
-            if (c >= '0' && c <= '9')
-                digit = c - '0';
-            else if (c >= 'a' && c <= 'f')
-                digit = c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F')
-                digit = c - 'A' + 10;
-            else {
-                fail();
-                return std::nullopt;
-            }
-            value = value * 16 + static_cast<char32_t>(digit);
-            ++m_p;
-        }
-        return value;
-    }
-
-    bool string()
-    {
-        ++m_p; // the opening quote
-        for (;;) {
-            if (atEnd())
-                return fail();
-            const auto c = static_cast<unsigned char>(m_text[m_p]);
-            if (c == '"') {
-                ++m_p;
-                return true;
-            }
-            if (c < 0x20)
-                return fail(); // a line break or a tab must be escaped
-            if (c != '\\') {
-                ++m_p;
-                continue;
-            }
-            const std::size_t escape = m_p++;
-            const char kind = peek();
-            if (atEnd())
-                return fail();
-            if (kind != 'u') {
-                if (std::string_view("\"\\/bfnrt").find(kind) == std::string_view::npos)
-                    return fail();
-                ++m_p;
-                continue;
-            }
-            ++m_p;
-            const auto unit = hex4();
-            if (!unit)
-                return false;
-            if (*unit >= 0xDC00 && *unit <= 0xDFFF)
-                return failAt(escape); // the second half of a pair, alone
-            if (*unit >= 0xD800 && *unit <= 0xDBFF) {
-                // The first half of a pair: the second must follow at once.
-                if (atEnd())
-                    return fail();
-                if (peek() != '\\')
-                    return failAt(escape);
-                ++m_p;
-                if (atEnd())
-                    return fail();
-                if (peek() != 'u')
-                    return failAt(escape);
-                ++m_p;
-                const auto low = hex4();
-                if (!low)
-                    return false;
-                if (*low < 0xDC00 || *low > 0xDFFF)
-                    return failAt(escape);
-            }
-        }
-    }
-
-    std::string_view m_text;
-    std::size_t m_p = 0;
-    SyntaxError m_error;
-};
-
-// The values of a document already checked by Syntax, walked by position.
-class Document {
-public:
-    explicit Document(std::string_view text) : m_text(text), m_syntax(text) {}
-
-    Kind kindAt(std::size_t at) const
-    {
-        switch (m_text[at]) {
-        case '{':
-            return Kind::Object;
-        case '[':
-            return Kind::Array;
-        case '"':
-            return Kind::String;
-        case 't':
-            return Kind::True;
-        case 'f':
-            return Kind::False;
-        case 'n':
-            return Kind::Null;
-        default:
-            return Kind::Number;
-        }
-    }
-
-    std::size_t endOf(std::size_t at) { return *m_syntax.valueEnd(at); }
-
-    // The text of a number as the file writes it.
-    std::string_view numberAt(std::size_t at) { return m_text.substr(at, endOf(at) - at); }
-
-    std::string stringAt(std::size_t at) const
-    {
-        std::string out;
-        for (std::size_t p = at + 1;;) {
-            const char c = m_text[p];
-            if (c == '"')
-                return out;
-            if (c != '\\') {
-                // Copy the run of plain characters at once.
-                std::size_t end = p;
-                while (m_text[end] != '"' && m_text[end] != '\\')
-                    ++end;
-                out.append(m_text.substr(p, end - p));
-                p = end;
-                continue;
-            }
-            const char kind = m_text[p + 1];
-            p += 2;
-            switch (kind) {
-            case 'b': out.push_back('\b'); break;
-            case 'f': out.push_back('\f'); break;
-            case 'n': out.push_back('\n'); break;
-            case 'r': out.push_back('\r'); break;
-            case 't': out.push_back('\t'); break;
-            case 'u': {
-                char32_t unit = hexAt(p);
-                p += 4;
-                if (unit >= 0xD800 && unit <= 0xDBFF) {
-                    unit = 0x10000 + ((unit - 0xD800) << 10) + (hexAt(p + 2) - 0xDC00);
-                    p += 6;
-                }
-                appendUtf8(out, unit);
-                break;
-            }
-            default: out.push_back(kind); break; // " \ /
-            }
-        }
-    }
-
-    // Calls visit(key, valueAt) for each member of the object at `at`.
-    template <typename Visit>
-    void forEachMember(std::size_t at, Visit visit)
-    {
-        std::size_t p = m_syntax.skipSpace(at + 1);
-        if (m_text[p] == '}')
-            return;
-        for (;;) {
-            const std::size_t keyEnd = endOf(p);
-            const std::string key = stringAt(p);
-            const std::size_t valueAt = m_syntax.skipSpace(m_syntax.skipSpace(keyEnd) + 1);
-            if (!visit(key, valueAt))
-                return;
-            p = m_syntax.skipSpace(endOf(valueAt));
-            if (m_text[p] == '}')
-                return;
-            p = m_syntax.skipSpace(p + 1);
-        }
-    }
-
-    // Calls visit(valueAt) for each element of the array at `at`.
-    template <typename Visit>
-    void forEachElement(std::size_t at, Visit visit)
-    {
-        std::size_t p = m_syntax.skipSpace(at + 1);
-        if (m_text[p] == ']')
-            return;
-        for (;;) {
-            if (!visit(p))
-                return;
-            p = m_syntax.skipSpace(endOf(p));
-            if (m_text[p] == ']')
-                return;
-            p = m_syntax.skipSpace(p + 1);
-        }
-    }
-
-private:
-    char32_t hexAt(std::size_t p) const
-    {
-        char32_t value = 0;
-        for (std::size_t k = 0; k < 4; ++k) {
-            const char c = m_text[p + k];
-            value = value * 16
-                + static_cast<char32_t>(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
-        }
-        return value;
-    }
-
-    std::string_view m_text;
-    Syntax m_syntax;
-};
-
 // ---------------------------------------------------------------- dates
 
 bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
@@ -564,7 +119,7 @@ std::string syntaxMessage(std::string_view text, const SyntaxError &error)
     case SyntaxError::Truncated:
         return "Файл обрывается на середине.";
     case SyntaxError::TooDeep:
-        return "Это не картотека Вирданы: в файле больше " + std::to_string(kMaxDepth)
+        return "Это не картотека Вирданы: в файле больше " + std::to_string(json::kMaxDepth)
             + " уровней вложенных скобок.";
     case SyntaxError::Unexpected:
         break;
@@ -762,8 +317,6 @@ private:
 
     static std::string checkId(std::string_view id, std::size_t record)
     {
-        if (id.size() > 64)
-            return inRecord(record, "код записи (поле \"id\") длиннее 64 знаков.");
         for (const char c : id) {
             const bool allowed =
                 (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-';
@@ -771,6 +324,8 @@ private:
                 return inRecord(record,
                                 "в коде записи (поле \"id\") допустимы только латинские буквы, цифры и дефис.");
         }
+        if (id.size() > 64)
+            return inRecord(record, "код записи (поле \"id\") длиннее 64 знаков.");
         return {};
     }
 
@@ -794,7 +349,7 @@ private:
         return {};
     }
 
-    Document m_document;
+    json::Document m_document;
 };
 
 // ---------------------------------------------------------------- writing
@@ -861,7 +416,7 @@ ReadResult readPeople(std::string_view bytes)
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
         return refuse("Файл в кодировке UTF-16, а картотека Вирданы хранится в UTF-8.");
     // A NUL byte is well-formed UTF-8 but found only in binary files.
-    if (!isWellFormedUtf8(bytes) || bytes.find('\0') != std::string_view::npos)
+    if (!json::isWellFormedUtf8(bytes) || bytes.find('\0') != std::string_view::npos)
         return refuse("Файл не в кодировке UTF-8 — это не картотека Вирданы.");
     std::string_view text = bytes;
     if (text.starts_with(kByteOrderMark))
@@ -869,7 +424,7 @@ ReadResult readPeople(std::string_view bytes)
     if (text.empty())
         return refuse("Файл пуст.");
 
-    Syntax syntax(text);
+    json::Syntax syntax(text);
     const std::size_t top = syntax.skipSpace(0);
     if (top == text.size())
         return refuse("Файл пуст: в нём одни пробелы и переводы строк.");

@@ -4,8 +4,10 @@ read back with real JSON and CSV parsers, and the errors for bad arguments."""
 import csv
 import io
 import json
+import os
 import subprocess
 import sys
+import tempfile
 import unittest
 
 TOOL = sys.argv.pop(1)
@@ -199,6 +201,8 @@ class BadArguments(unittest.TestCase):
             "missing value": (["05.10.1985", "--format"], "'--format'"),
             "bad pattern": (["--pattern", "dd.MM.yyyy hh", "05.10.1985"], "'dd.MM.yyyy hh'"),
             "no date": ([], "no date"),
+            "people and a date": (["--people", "people.json", "05.10.1985"], "--people"),
+            "people without a file": (["--people"], "'--people'"),
         }
         for name, (args, named) in cases.items():
             with self.subTest(name):
@@ -207,6 +211,88 @@ class BadArguments(unittest.TestCase):
                 self.assertEqual(result.stdout, "")
                 self.assertEqual(len(result.stderr.splitlines()), 1)
                 self.assertIn(named, result.stderr)
+
+
+class People(unittest.TestCase):
+    """--people FILE: each person's chart is the plain run's chart of the
+    same date, with the name put first."""
+    PEOPLE = [("Иванов, Пётр \"Петя\"", "1985-10-05"), ("Анна", "1999-12-29"), ("Анна", "2000-01-09")]
+
+    def setUp(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        self.folder = folder.name
+        self.file = self.write("people.json", json.dumps(
+            {"format": "virdana-people", "version": 1,
+             "people": [{"id": f"p{i}", "name": name, "date": date, "note": "заметка"}
+                        for i, (name, date) in enumerate(self.PEOPLE)]}, ensure_ascii=False))
+        self.dates = [date for _, date in self.PEOPLE]
+
+    def write(self, name, text):
+        path = os.path.join(self.folder, name)
+        with open(path, "w", encoding="utf-8") as file:
+            file.write(text)
+        return path
+
+    def output(self, *args):
+        result = run(*args)
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        return result.stdout
+
+    def test_json(self):
+        lines = self.output("--format", "json", "--people", self.file).splitlines()
+        plain = self.output("--format", "json", *self.dates).splitlines()
+        self.assertEqual(len(lines), len(self.PEOPLE))
+        for line, plain_line, (name, _) in zip(lines, plain, self.PEOPLE):
+            chart = json.loads(line)
+            self.assertEqual(list(chart)[0], "name")
+            self.assertEqual(chart.pop("name"), name)
+            self.assertEqual(chart, json.loads(plain_line))
+
+    def test_text(self):
+        blocks = self.output("--people", self.file).split("\n\n")
+        plain = self.output(*self.dates).split("\n\n")
+        self.assertEqual(blocks, [f"Имя: {name}\n{block}" for (name, _), block in zip(self.PEOPLE, plain)] + [""])
+
+    def test_csv(self):
+        text = self.output("--format", "csv", "--people", self.file)
+        plain = list(csv.reader(io.StringIO(self.output("--format", "csv", *self.dates), newline="")))
+        rows = list(csv.reader(io.StringIO(text, newline="")))
+        self.assertTrue(text.startswith("name,date,digits,"))
+        self.assertIn('"Иванов, Пётр ""Петя""",05.10.1985,', text)
+        self.assertEqual(rows, [["name"] + plain[0]] + [[name] + row for (name, _), row in zip(self.PEOPLE, plain[1:])])
+
+    def test_reading(self):
+        text = self.output("--format", "reading", "--people", self.file)
+        readings = [self.output("--format", "reading", date) for date in self.dates]
+        self.assertEqual(text, "\n".join(f"Имя: {name}\n{reading}" for (name, _), reading in zip(self.PEOPLE, readings)))
+
+    def test_pattern_makes_the_date_text(self):
+        lines = self.output("--format", "json", "--pattern", "yyyy-MM-dd", "--people", self.file).splitlines()
+        self.assertEqual([json.loads(line)["date"] for line in lines], self.dates)
+
+    def test_no_people(self):
+        empty = self.write("empty.json", '{"format": "virdana-people", "version": 1, "people": []}')
+        self.assertEqual(self.output("--people", empty), "")
+        self.assertEqual(self.output("--format", "csv", "--people", empty).splitlines(),
+                         ["name," + self.output("--format", "csv", "01.01.2000").splitlines()[0]])
+
+    def test_bad_files(self):
+        bad_date = self.write("bad.json", '{"format": "virdana-people", "version": 1, "people": '
+                              '[{"name": "А", "date": "1985-10-05"}, {"name": "Б", "date": "1985-02-30"}]}')
+        missing = os.path.join(self.folder, "missing.json")
+        cases = [
+            (bad_date, f"virdana-chart: {bad_date}: Запись 2: дата «1985-02-30» не существует."),
+            (self.write("empty", ""), f"virdana-chart: {self.folder}/empty: Файл пуст."),
+            (missing, f"virdana-chart: cannot read {missing}: "),
+            (self.folder, f"virdana-chart: cannot read {self.folder}: "),
+        ]
+        for path, message in cases:
+            with self.subTest(path=path):
+                result = run("--people", path)
+                self.assertEqual((result.returncode, result.stdout), (1, ""))
+                self.assertEqual(len(result.stderr.splitlines()), 1)
+                self.assertTrue(result.stderr.startswith(message), result.stderr)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Any bytes as a people file: the reader must never crash, and whatever it
+// reads must come back the same once written out and read again, so that
+// saving a file never changes the people in it.
+#include "people/people_file.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char *>(data), size);
+    const people::ReadResult read = people::readPeople(bytes);
+    if (!read.ok()) {
+        // One sentence, ending in a full stop, and nothing half read.
+        check(read.people.empty());
+        check(read.error.back() == '.' && read.error.find('\n') == std::string::npos);
+        return 0;
+    }
+    const people::ReadResult again = people::readPeople(people::writePeopleJson(read.people));
+    check(again.ok());
+    check(again.people == read.people);
+    check(!people::writePeopleCsv(read.people).empty());
+    return 0;
+}

@@ -17,6 +17,8 @@ struct Options {
     chart::DatePattern pattern = chart::DatePattern::dayMonthYear();
     std::vector<DateRange> dates;
     bool help = false;
+    // The dates in pairs, each pair's charts compared (text or json).
+    bool compare = false;
 };
 
 // The arguments after the program's name; on a bad one, std::nullopt and a

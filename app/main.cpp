@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "chart_readings.h"
+#include "compare_launcher.h"
 #include "program_parts.h"
 #include "program_style.h"
 #include "reading_launcher.h"
+#include "reference_menus.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -57,8 +60,12 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QPixmap(virdana_xpm)));
 
     TForm1 Form1;
-    attachReferenceTexts(Form1);
+    const ReferenceParts parts = attachReferenceTexts(Form1);
     connectReadingWindow(&Form1);
+    // The compare window's link opens the text on marriage as its menu item does.
+    connectCompareWindow(&Form1, [menus = parts.menus] {
+        menus->item(reference::textItem(reference::Kind::Marriage))->trigger();
+    });
     attachAboutBox(Form1);
     Form1.show();
     return QApplication::exec();

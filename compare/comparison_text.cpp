@@ -15,7 +15,10 @@ constexpr PositionWords kPositionWords[] = {{"Первая дата", "перв�
 
 std::string signedNumber(int value)
 {
-    return (value > 0 ? "+" : "") + std::to_string(value);
+    std::string text;
+    if (value > 0)
+        text += '+';
+    return text += std::to_string(value);
 }
 
 // The totals in the order of their menus, as the reading lists them.

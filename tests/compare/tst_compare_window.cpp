@@ -131,7 +131,11 @@ void CompareWindowTest::opensOnItsShortcut()
     QCOMPARE(QApplication::focusWidget(), picker(window, Position::First));
     QTest::keyClick(window, Qt::Key_Escape);
     QVERIFY(!window->isVisible());
-    QCOMPARE(openCompare(), window);
+    // Asked for again, the same window comes back as it was left.
+    emit m_form->compareRequested();
+    QCOMPARE(m_launcher->window(), window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->date(Position::First), QDate(1985, 10, 5));
 }
 
 void CompareWindowTest::typingUpdatesBothCharts()

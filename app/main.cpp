@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "chart_readings.h"
+#include "compare_launcher.h"
 #include "people/people_launcher.h"
 #include "program_parts.h"
 #include "program_style.h"
 #include "reading_launcher.h"
+#include "reference_menus.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -61,9 +64,20 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QPixmap(virdana_xpm)));
 
     TForm1 Form1;
-    attachReferenceTexts(Form1);
+    const ReferenceParts parts = attachReferenceTexts(Form1);
     connectReadingWindow(&Form1);
-    connectPeople(&Form1);
+    PeopleLauncher *people = connectPeople(&Form1);
+    // The compare window's link opens the text on marriage as its menu item does.
+    CompareLauncher *compare = connectCompareWindow(&Form1, [menus = parts.menus] {
+        menus->item(reference::textItem(reference::Kind::Marriage))->trigger();
+    });
+    // Each of its dates may be a kept person's.
+    compare->setPersonChooser([people](QWidget *parent) -> std::optional<CompareWindow::Choice> {
+        const std::optional<people::Person> person = people->choosePerson(parent);
+        if (!person)
+            return std::nullopt;
+        return CompareWindow::Choice{QString::fromStdString(person->name), toQDate(person->date)};
+    });
     attachAboutBox(Form1);
     Form1.show();
     return QApplication::exec();

@@ -2,8 +2,11 @@
 // One user change of the date on the real main window, with its reference
 // menus as the program has them, until every output is written, beside the
 // bare cost of writing the same texts into the same widgets, and beside the
-// same window without its reference menus.
+// same window without its reference menus; and a change of one date in the
+// compare window beside the main window's.
 #include "chart/chart.h"
+#include "compare/compare_document.h"
+#include "compare_launcher.h"
 #include "date_picker.h"
 #include "program_parts.h"
 #include "reading_document.h"
@@ -284,6 +287,59 @@ void BM_PdfAgainstPrint(benchmark::State &state)
     state.counters["print_ms"] = std::chrono::duration<double, std::milli>(printTime).count() / state.iterations();
 }
 BENCHMARK(BM_PdfAgainstPrint)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A change of one date in the compare window, until both squares, the
+// totals and the marks of what differs are written, against the main
+// window's date change (as the program has it), in turn in one loop. The
+// counter "ratio" is the compare window's change over the main window's.
+// The paragraphs on marriage are laid out once the keys typed so far are
+// handled, between the rounds here; BM_CompareMarriageText times them.
+void BM_CompareAgainstDateChange(benchmark::State &state)
+{
+    TForm1 form;
+    attachReferenceTexts(form);
+    CompareLauncher *launcher = connectCompareWindow(&form, [] {});
+    form.show();
+    emit form.compareRequested();
+    CompareWindow *window = launcher->window();
+    window->setDates(kEarlier, QDate(1985, 10, 5));
+    auto *comparePicker = window->findChild<DatePicker *>(QStringLiteral("firstDate"));
+    comparePicker->setCurrentSection(DatePicker::DaySection);
+    auto *picker = form.findChild<DatePicker *>(QStringLiteral("Date"));
+    picker->setDate(kEarlier);
+    picker->setCurrentSection(DatePicker::DaySection);
+    const auto [compareTime, changeTime] = timeInTurn(
+        state, [&](bool up) { QTest::keyClick(comparePicker, up ? Qt::Key_Up : Qt::Key_Down); },
+        [&](bool up) { QTest::keyClick(picker, up ? Qt::Key_Up : Qt::Key_Down); });
+    if (comparePicker->date() < kEarlier || comparePicker->date() > kLater
+        || window->comparison().dateTexts[0] != form.dateTextOf(comparePicker->date()))
+        state.SkipWithError("the compare window went astray");
+    state.counters["ratio"] = static_cast<double>(compareTime.count()) / static_cast<double>(changeTime.count());
+    state.counters["main_us"] = std::chrono::duration<double, std::micro>(changeTime).count() / state.iterations();
+}
+BENCHMARK(BM_CompareAgainstDateChange)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The compare window's paragraphs on marriage for the two dates in turn:
+// fam.txt read, the part laid out and set into the window's own browser,
+// as the window does once a change's keys are handled.
+void BM_CompareMarriageText(benchmark::State &state)
+{
+    TForm1 form;
+    CompareLauncher *launcher = connectCompareWindow(&form, [] {});
+    emit form.compareRequested();
+    auto *browser = launcher->window()->findChild<QTextBrowser *>(QStringLiteral("marriage"));
+    const reading::TextReader read = programTextReader();
+    const std::array<compare::Comparison, 2> pairs{compare::compareDates("09.10.1990", "05.10.1985"),
+                                                   compare::compareDates("10.10.1990", "05.10.1985")};
+    bool up = true;
+    for (auto _ : state) {
+        browser->setHtml(marriageHtml(pairs[up], read));
+        (void)browser->document()->size();
+        up = !up;
+        settle(state);
+    }
+}
+BENCHMARK(BM_CompareMarriageText)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

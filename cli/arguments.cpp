@@ -20,6 +20,7 @@ std::optional<Options> parseArguments(const std::vector<std::string_view> &argum
 {
     Options options;
     bool onlyDates = false;
+    std::string_view rangeArgument; // the first, for --compare to name
     const auto fail = [error](std::string message) -> std::optional<Options> {
         *error = std::move(message);
         return std::nullopt;
@@ -33,6 +34,10 @@ std::optional<Options> parseArguments(const std::vector<std::string_view> &argum
             }
             if (argument == "--help" || argument == "-h") {
                 options.help = true;
+                continue;
+            }
+            if (argument == "--compare") {
+                options.compare = true;
                 continue;
             }
             std::string_view name = argument;
@@ -68,12 +73,24 @@ std::optional<Options> parseArguments(const std::vector<std::string_view> &argum
         if (!range)
             return fail("not a date or a range of dates in calendar order: " + quoted(argument)
                         + " (dd.MM.yyyy or yyyy-MM-dd, years 1 to 9999, FROM..TO)");
+        if (range->from != range->to && rangeArgument.empty())
+            rangeArgument = argument;
         options.dates.push_back(*range);
     }
+    if (options.peopleFile && options.compare)
+        return fail("--compare and --people cannot be given together: a comparison takes its two dates as arguments");
     if (options.peopleFile && !options.dates.empty())
         return fail("dates and --people cannot be given together: a people file has the dates");
     if (!options.help && options.dates.empty() && !options.peopleFile)
         return fail("no date given (see --help)");
+    if (options.compare && !options.help) {
+        if (options.format != Format::Text && options.format != Format::Json)
+            return fail("option '--compare' writes text or json only");
+        if (!rangeArgument.empty())
+            return fail("option '--compare' takes single dates, not the range " + quoted(rangeArgument));
+        if (options.dates.size() % 2 != 0)
+            return fail("option '--compare' takes the dates in pairs, and the last one has no partner");
+    }
     return options;
 }
 

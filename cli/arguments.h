@@ -19,6 +19,8 @@ struct Options {
     // A people file to chart, in place of dates (people_input.h).
     std::optional<std::string> peopleFile;
     bool help = false;
+    // The dates in pairs, each pair's charts compared (text or json).
+    bool compare = false;
 };
 
 // The arguments after the program's name; on a bad one, std::nullopt and a

@@ -2,6 +2,7 @@
 #include "chart_cli.h"
 
 #include "arguments.h"
+#include "compare_format.h"
 #include "output.h"
 #include "people_input.h"
 #include "reading_format.h"
@@ -17,6 +18,7 @@ std::string_view usage()
 {
     return "Usage: virdana-chart [--format text|json|csv|reading] [--pattern PATTERN] DATE...\n"
            "       virdana-chart [--format text|json|csv|reading] [--pattern PATTERN] --people FILE\n"
+           "       virdana-chart --compare [--format text|json] [--pattern PATTERN] DATE DATE...\n"
            "\n"
            "Charts the Pythagorean square of each date, in the order given.\n"
            "\n"
@@ -30,6 +32,10 @@ std::string_view usage()
            "                     reading window copies it\n"
            "  --pattern PATTERN  how a date becomes the charted date text (default dd.MM.yyyy):\n"
            "                     d dd M MM yy yyyy, text in single quotes, other characters as they are\n"
+           "  --compare          takes the dates in pairs and compares each pair's charts: the\n"
+           "                     counts and the totals side by side with their differences, and\n"
+           "                     the four totals of the text on marriage (fam.txt) with the\n"
+           "                     condition of the text that holds; single dates, no ranges\n"
            "  --help             this text\n"
            "\n"
            "Each chart names the reference texts that apply to it, one per digit, then the rows,\n"
@@ -66,6 +72,8 @@ int run(int argc, char *argv[], const std::filesystem::path &programFolder)
 
     if (options->peopleFile)
         return chartPeople(*options, programFolder);
+    if (options->compare)
+        return writeComparisons(*options);
     if (options->format == Format::Reading)
         return writeReadings(*options, programFolder);
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // --format json: one object a line.
+#include "json_text.h"
 #include "utf8.h"
 #include "writer.h"
 
@@ -136,9 +137,9 @@ constexpr auto kArrayNumbers = [] {
     return numbers;
 }();
 
-// `key` ends in the opening bracket; the arrays are never empty.
-// A JSON string. Most texts are plain ASCII with nothing to escape: copied
-// whole.
+} // namespace
+
+// Most texts are plain ASCII with nothing to escape: copied whole.
 void putJsonString(Cursor &out, std::string_view text)
 {
     if (isPlain(text))
@@ -147,6 +148,9 @@ void putJsonString(Cursor &out, std::string_view text)
         putEscapedJsonString(out, text);
 }
 
+namespace {
+
+// `key` ends in the opening bracket; the arrays are never empty.
 template <std::size_t N, typename Values>
 void putJsonArray(Cursor &out, const char (&key)[N], const Values &values)
 {

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class QTextDocument;
+class DocumentActions;
 
 namespace Ui {
 class ReadingWindow;
@@ -37,13 +37,9 @@ public:
     void savePdfAs();
     void print();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    void copy();
-
     std::unique_ptr<Ui::ReadingWindow> ui;
+    DocumentActions *m_actions; // owned by the window
     reading::TextReader m_read;
     reading::Reading m_reading;
 };

@@ -2,9 +2,11 @@
 """virdana-chart, run as a user or a script runs it: output in each format,
 read back with real JSON and CSV parsers, and the errors for bad arguments."""
 import csv
+import datetime
 import io
 import json
 import os
+import random
 import subprocess
 import sys
 import tempfile
@@ -185,6 +187,124 @@ class Text(unittest.TestCase):
         result = run("--help")
         self.assertEqual(result.returncode, 0)
         self.assertIn("Usage: virdana-chart", result.stdout)
+
+
+# The conditions of the text on marriage (fam.txt), as its reader applies them.
+MARRIAGE_CONDITIONS = {
+    "row2": lambda a, b: "both-high" if a >= 5 and b >= 5 else
+                         "one-high-one-low" if max(a, b) >= 5 and min(a, b) <= 2 else None,
+    "row3": lambda a, b: "far-apart" if abs(a - b) >= 3 else "close",
+    "rising": lambda a, b: "far-apart" if abs(a - b) >= 3 else "close",
+    "column1": lambda a, b: "both-high" if a >= 8 and b >= 8 else None,
+}
+TOTAL_VALUES = {
+    "row1": lambda c: c["rows"][0], "row2": lambda c: c["rows"][1], "row3": lambda c: c["rows"][2],
+    "column1": lambda c: c["columns"][0], "column2": lambda c: c["columns"][1],
+    "column3": lambda c: c["columns"][2], "rising": lambda c: c["rising"], "falling": lambda c: c["falling"],
+}
+# A Windows command line holds 32,767 characters: the tool under wine is
+# given the dates in runs that fit.
+ARGUMENT_BUDGET = 30000
+
+
+def in_runs(dates):
+    part, size = [], 0
+    for date in dates:
+        if size + len(date) + 1 > ARGUMENT_BUDGET and len(part) % 2 == 0:
+            yield part
+            part, size = [], 0
+        part.append(date)
+        size += len(date) + 1
+    if part:
+        yield part
+
+
+class Compare(unittest.TestCase):
+    def lines(self, *args):
+        result = run("--compare", "--format", "json", *args)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stderr, "")
+        return [json.loads(line) for line in result.stdout.splitlines()]
+
+    def test_random_pairs_give_the_numbers_of_separate_charts(self):
+        rng = random.Random(1985)
+        first_day = datetime.date(1900, 1, 1).toordinal()
+        days = [first_day + rng.randrange(73049) for _ in range(20000)]  # to 31.12.2099
+        dates = [datetime.date.fromordinal(day).strftime("%d.%m.%Y") for day in days]
+        compared, alone = [], []
+        for part in in_runs(dates):
+            compared += self.lines(*part)
+            result = run("--format", "json", *part)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            alone += [json.loads(line) for line in result.stdout.splitlines()]
+        self.assertEqual(len(compared), 10000)
+        failed_pairs = 0
+        for i, pair in enumerate(compared):
+            charts = [dict(alone[2 * i]), dict(alone[2 * i + 1])]
+            for chart in charts:
+                chart.pop("texts", None)
+            self.assertEqual([pair["first"], pair["second"]], charts)
+            failed = [key for key, chart in zip(("first", "second"), charts) if "error" in chart]
+            if failed:
+                failed_pairs += 1
+                self.assertEqual([f["date"] for f in pair["failures"]], failed)
+                self.assertNotIn("totals", pair)
+                continue
+            a, b = charts
+            self.assertEqual(pair["counts"], [{"first": x, "second": y, "difference": y - x}
+                                              for x, y in zip(a["counts"], b["counts"])])
+            self.assertEqual(pair["totals"], {key: {"first": value(a), "second": value(b),
+                                                    "difference": value(b) - value(a)}
+                                              for key, value in TOTAL_VALUES.items()})
+            self.assertEqual([m["total"] for m in pair["marriage"]], list(MARRIAGE_CONDITIONS))
+            for m in pair["marriage"]:
+                x, y = TOTAL_VALUES[m["total"]](a), TOTAL_VALUES[m["total"]](b)
+                self.assertEqual((m["first"], m["second"], m["difference"]), (x, y, y - x))
+                self.assertEqual(m["condition"], MARRIAGE_CONDITIONS[m["total"]](x, y), m)
+        # Dates from 2000 on that have no chart are among them.
+        self.assertGreater(failed_pairs, 0)
+
+    def test_worked_pair_as_text(self):
+        result = run("--compare", "05.10.1985", "29.12.1999")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        lines = result.stdout.splitlines()
+        self.assertEqual(lines[0], "Сравнение 05.10.1985 и 29.12.1999")
+        self.assertEqual(lines[2:5], ["Первая дата: 05.10.1985", "Цифры даты: 511985", "Второй ряд: 29111910"])
+        self.assertIn("     6*  0*  0       4*  1*  0", lines)
+        self.assertIn("Спадающая диагональ: 11 и 8, разница -3", lines)
+        self.assertEqual(lines[-4:], [
+            "Строка 2 (2, 5, 8): 4 и 4, разница 0 — ни одно из условий текста не выполнено",
+            "Строка 3 (3, 6, 9): 3 и 6, разница +3 — расходятся на 3 и более",
+            "Восходящая диагональ (3, 5, 7): 2 и 1, разница -1 — близки: расходятся меньше чем на 3",
+            "Столбец 1 (1, 2, 3): 7 и 8, разница +1 — ни одно из условий текста не выполнено"])
+
+    def test_a_date_with_no_chart_in_a_pair(self):
+        [pair] = self.lines("05.10.1985", "09.01.2000")
+        self.assertEqual(pair["failures"], [{
+            "date": "second", "message": "'-' is not a valid integer value.",
+            "explanation": "У этой даты квадрата нет: третье рабочее число выходит отрицательным, "
+                           "а знак минуса — не цифра."}])
+        self.assertEqual(pair["first"]["counts"], WORKED["05.10.1985"][3])
+        text = run("--compare", "05.10.1985", "09.01.2000").stdout
+        self.assertIn("\nВторая дата: '-' is not a valid integer value. У этой даты квадрата нет", text)
+        self.assertIn("\nКвадрат первой даты:\n     6   0   0\n", text)
+        self.assertIn("\nСтрока 1: 6\n", text)
+
+    def test_usage_errors(self):
+        cases = {
+            "odd count": (["05.10.1985", "29.12.1999", "01.01.2000"], "pairs"),
+            "one date": (["05.10.1985"], "pairs"),
+            "csv": (["--format", "csv", "05.10.1985", "29.12.1999"], "text or json"),
+            "reading": (["--format=reading", "05.10.1985", "29.12.1999"], "text or json"),
+            "range": (["01.01.2000..02.01.2000", "05.10.1985"], "'01.01.2000..02.01.2000'"),
+        }
+        for name, (args, named) in cases.items():
+            with self.subTest(name):
+                result = run("--compare", *args)
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stdout, "")
+                self.assertEqual(len(result.stderr.splitlines()), 1)
+                self.assertIn(named, result.stderr)
 
 
 class BadArguments(unittest.TestCase):

@@ -93,6 +93,8 @@ private slots:
     void calendarPickWithNoChart();
     void messageLeadsToItsText();
     void readingAskedFor();
+    void requestsByShortcut_data();
+    void requestsByShortcut();
     void tabOrder();
     void exitCloses();
 
@@ -186,7 +188,8 @@ void TForm1Test::layoutAndFonts()
     QStringList program;
     for (QAction *action : m_form->menu("N1")->actions())
         program << action->objectName() + u'=' + action->text().remove(u'&');
-    QCOMPARE(program, QStringList({"readingAction=Разбор", "N65=О программе", "N2=Выход"}));
+    QCOMPARE(program, QStringList({"readingAction=Разбор", "keepPersonAction=Запомнить…", "peopleAction=Картотека",
+                                   "compareAction=Совместимость", "N65=О программе", "N2=Выход"}));
 }
 
 void TForm1Test::labels_data()
@@ -422,6 +425,34 @@ void TForm1Test::readingAskedFor()
     QCOMPARE(m_form->menu("N1")->actions().indexOf(action), 0);
     action->trigger();
     QCOMPARE(asked.count(), 3);
+}
+
+void TForm1Test::requestsByShortcut_data()
+{
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("Запомнить") << QByteArray(SIGNAL(keepPersonRequested())) << "keepPersonAction"
+                               << QKeySequence(Qt::CTRL | Qt::Key_D);
+    QTest::newRow("Картотека") << QByteArray(SIGNAL(peopleRequested())) << "peopleAction"
+                               << QKeySequence(Qt::CTRL | Qt::Key_K);
+    QTest::newRow("Совместимость") << QByteArray(SIGNAL(compareRequested())) << "compareAction"
+                                   << QKeySequence(Qt::CTRL | Qt::Key_M);
+}
+
+void TForm1Test::requestsByShortcut()
+{
+    QFETCH(QByteArray, signal);
+    QFETCH(QString, action);
+    QFETCH(QKeySequence, keys);
+    QSignalSpy asked(m_form, signal.constData());
+    QTest::keySequence(picker(), keys);
+    QCOMPARE(asked.count(), 1);
+    auto *item = m_form->findChild<QAction *>(action);
+    QVERIFY(item);
+    QCOMPARE(item->shortcut(), keys);
+    item->trigger();
+    QCOMPARE(asked.count(), 2);
 }
 
 void TForm1Test::tabOrder()

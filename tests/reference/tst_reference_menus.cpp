@@ -184,7 +184,8 @@ void ReferenceMenusTest::menusHoldTheCatalogue()
     QCOMPARE(foundAsked, askedObject);
 
     // Every catalogue entry in its menu, in catalogue order, once.
-    QHash<QString, QStringList> expected{{QStringLiteral("N1"), {"readingAction=Разбор", "N65=О программе", "N2=Выход"}}};
+    QHash<QString, QStringList> expected{{QStringLiteral("N1"), {"readingAction=Разбор", "keepPersonAction=Запомнить…", "peopleAction=Картотека",
+                                                         "compareAction=Совместимость", "N65=О программе", "N2=Выход"}}};
     for (const reference::CatalogueEntry &entry : reference::ReferenceCatalogue)
         expected[q(entry.parent)] << q(entry.component) + u'=' + q(entry.caption);
     QCOMPARE(expected.size(), 15);
@@ -199,7 +200,7 @@ void ReferenceMenusTest::accessLetters()
     // first opens it.
     const QStringList expected{
         "bar: &Прога|&Числа|&Строки|С&толбцы|&Диагонали|&Разное",
-        "N1: &Разбор|&О программе|&Выход",
+        "N1: &Разбор|&Запомнить…|&Картотека|&Совместимость|&О программе|&Выход",
         "N3: &1 - характер|&2 - энергия|&3 - интерес к наукам|&4 - здоровье|&5 - логика и интуиция"
         "|&6 - физический труд|&7 - везение|&8 - чувство долга|&9 - память/ясновидение",
         "N11: &Характеристика|&Одна|&Две|&Три|&Четыре|&Пять|&Шесть и более",
@@ -274,7 +275,8 @@ void ReferenceMenusTest::shortcuts()
         QVERIFY(QTest::qWaitForWindowExposed(m_form));
     }
 
-    // The menu shows the key beside the item: without it, it is narrower.
+    // The menu shows the key beside the item: without its keys, the menu is
+    // narrower.
     QAction *action = test_support::findItem(m_form->menuBar(), item);
     QVERIFY(action);
     QCOMPARE(action->shortcut(), key);
@@ -282,7 +284,8 @@ void ReferenceMenusTest::shortcuts()
     m_form->menuBar()->setActiveAction(shown->menuAction());
     QTRY_VERIFY(shown->isVisible());
     const int withKey = shown->sizeHint().width();
-    action->setShortcut({});
+    for (QAction *each : shown->actions())
+        each->setShortcut({});
     QVERIFY2(shown->sizeHint().width() < withKey, qPrintable(QString::number(withKey)));
     shown->hide();
 }

@@ -123,6 +123,23 @@ bool comesBefore(const Person &a, const Person &b)
     return std::tie(left, a.name, a.date) < std::tie(right, b.name, b.date);
 }
 
+void sortPeople(std::vector<Person> &people)
+{
+    std::vector<std::pair<std::u32string, std::size_t>> keys;
+    keys.reserve(people.size());
+    for (std::size_t i = 0; i < people.size(); ++i)
+        keys.emplace_back(foldedName(people[i].name), i);
+    std::stable_sort(keys.begin(), keys.end(), [&](const auto &a, const auto &b) {
+        return std::tie(a.first, people[a.second].name, people[a.second].date)
+            < std::tie(b.first, people[b.second].name, people[b.second].date);
+    });
+    std::vector<Person> sorted;
+    sorted.reserve(people.size());
+    for (const auto &key : keys)
+        sorted.push_back(std::move(people[key.second]));
+    people = std::move(sorted);
+}
+
 ImportResult importPeople(const std::vector<Person> &kept, const std::vector<Person> &incoming)
 {
     std::set<std::pair<std::string_view, chart::CivilDate>> known;

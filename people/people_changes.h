@@ -39,6 +39,8 @@ std::u32string foldedName(std::string_view utf8Name);
 
 // Russian order by folded name, then by name as written, then by date.
 bool comesBefore(const Person &a, const Person &b);
+// Puts a list in that order, folding each name once.
+void sortPeople(std::vector<Person> &people);
 
 // Adds the people of an imported file that are not kept yet; a person is
 // kept already when one with the same name (as written, spaces around it

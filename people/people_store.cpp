@@ -161,7 +161,7 @@ QString PeopleStore::takeNotice()
 
 void PeopleStore::setPeople(std::vector<Person> people)
 {
-    std::stable_sort(people.begin(), people.end(), people::comesBefore);
+    people::sortPeople(people);
     m_people = std::move(people);
     emit changed();
 }
@@ -209,7 +209,7 @@ bool PeopleStore::commit(std::vector<Change> changes, QString *error)
     case ReadOutcome::Unopenable:
         return fail(m_notice);
     }
-    std::stable_sort(merged.begin(), merged.end(), people::comesBefore);
+    people::sortPeople(merged);
     if (!writeFile(merged, &failure))
         return fail(failure);
     m_readStamp = stampOf(m_path);
@@ -252,6 +252,11 @@ bool PeopleStore::setNote(const std::string &id, const QString &note, QString *e
 bool PeopleStore::remove(const std::string &id, QString *error)
 {
     return commit({Change{Change::Kind::Remove, Person{id, {}, {}, {}}}}, error);
+}
+
+bool PeopleStore::savePending(QString *error)
+{
+    return m_unsaved.empty() || commit({}, error);
 }
 
 bool PeopleStore::restore(const Person &person, QString *error)

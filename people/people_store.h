@@ -57,6 +57,9 @@ public:
     bool setDate(const std::string &id, chart::CivilDate date, QString *error = nullptr);
     bool setNote(const std::string &id, const QString &note, QString *error = nullptr);
     bool remove(const std::string &id, QString *error = nullptr);
+    // Saves what earlier changes could not; true when nothing is left unsaved.
+    bool savePending(QString *error = nullptr);
+    bool hasUnsaved() const { return !m_unsaved.empty(); }
     // Puts a removed person back as it was.
     bool restore(const people::Person &person, QString *error = nullptr);
 

@@ -66,6 +66,7 @@ private slots:
     void russianOrder();
     void badFilesAreSetAside_data();
     void badFilesAreSetAside();
+    void namesakesAreKeptBoth();
     void twoCopiesLoseNothing();
     void unwritableFolderKeepsTheChange();
     void importMergesByNameAndDate();
@@ -165,6 +166,21 @@ void PeopleStoreTest::badFilesAreSetAside()
     QVERIFY(store.add(QStringLiteral("Анна"), {1985, 10, 5}, {}));
     QCOMPARE(names(onDisk(m_path)), QStringList{QStringLiteral("Анна")});
     QVERIFY(readAll(m_dir.filePath(aside.first())) == bytes);
+}
+
+void PeopleStoreTest::namesakesAreKeptBoth()
+{
+    // Two people of one name, even of one date, are not a broken file.
+    write(m_path, goodFile(R"({"id": "a1", "name": "Иван", "date": "1990-03-08"},
+                             {"id": "a1", "name": "Иван", "date": "1990-03-08", "note": "другой"})"));
+    PeopleStore store(m_path);
+    QVERIFY(store.load());
+    QVERIFY(store.takeNotice().isEmpty());
+    QCOMPARE(store.people().size(), std::size_t(2));
+    // The second one's id was taken: it gets its own, and both survive a save.
+    QVERIFY(store.people()[0].id != store.people()[1].id);
+    QVERIFY(store.setNote(store.people()[0].id, QStringLiteral("первый")));
+    QCOMPARE(onDisk(m_path).size(), std::size_t(2));
 }
 
 void PeopleStoreTest::twoCopiesLoseNothing()

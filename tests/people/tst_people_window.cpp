@@ -56,6 +56,7 @@ private slots:
     void cleanup();
 
     void nothingIsReadAtStart();
+    void saysWhenTheFileIsSetAside();
     void keepsTheDateOnScreen();
     void filterFindsAsOneTypes_data();
     void filterFindsAsOneTypes();
@@ -125,6 +126,18 @@ void PeopleWindowTest::nothingIsReadAtStart()
     QVERIFY(window);
     QVERIFY(m_launcher->store()->loaded());
     QCOMPARE(window->model()->rowCount(), 4);
+}
+
+void PeopleWindowTest::saysWhenTheFileIsSetAside()
+{
+    writeIndex("{\"format\": \"virdana-people\", \"vers");
+    PeopleWindow *window = openIndex();
+    QVERIFY(window);
+    auto *notice = field<QLabel>(window, "noticeLabel");
+    QVERIFY(notice->isVisible());
+    QVERIFY2(notice->text().startsWith(QStringLiteral("Файл картотеки не удалось прочитать")), qPrintable(notice->text()));
+    QVERIFY(!QFile::exists(m_path));
+    QCOMPARE(window->model()->rowCount(), 0);
 }
 
 void PeopleWindowTest::keepsTheDateOnScreen()

@@ -44,14 +44,14 @@ inline constexpr Condition kConditions[] = {
     {chart::Row2, Test::BothAtLeast, 5, 0, "both-high", "у обоих 5 и более"},
     {chart::Row2, Test::OneAtLeastOtherAtMost, 5, 2, "one-high-one-low", "у одного 5 и более, у другого от 0 до 2"},
     {chart::Row3, Test::ApartAtLeast, 3, 0, "far-apart", "расходятся на 3 и более"},
-    {chart::Row3, Test::ApartLess, 3, 0, "close", "близки: расходятся меньше чем на 3"},
+    {chart::Row3, Test::ApartLess, 3, 0, "close", "близки: разница меньше 3"},
     {chart::Rising, Test::ApartAtLeast, 3, 0, "far-apart", "расходятся на 3 и более"},
-    {chart::Rising, Test::ApartLess, 3, 0, "close", "близки: расходятся меньше чем на 3"},
+    {chart::Rising, Test::ApartLess, 3, 0, "close", "близки: разница меньше 3"},
     {chart::Column1, Test::BothAtLeast, 8, 0, "both-high", "у обоих 8 и более"},
 };
 
 // What is said of a total whose values meet none of its conditions.
-inline constexpr std::string_view kNoConditionText = "ни одно из условий текста не выполнено";
+inline constexpr std::string_view kNoConditionText = "текст не выделяет такого сочетания";
 
 // The totals the text on marriage compares, in its order, each with the
 // paragraph of fam.txt that speaks of it: counted as reading::paragraphs()

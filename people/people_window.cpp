@@ -86,7 +86,18 @@ PeopleWindow::PeopleWindow(PeopleStore *store, QWidget *parent)
     restoreCurrent();
 }
 
-PeopleWindow::~PeopleWindow() = default;
+PeopleWindow::~PeopleWindow()
+{
+    // What was being typed is kept. The fields still speak while they are
+    // taken down (focus leaves them), when this window's part of them is
+    // gone already: they are not listened to any more.
+    commitName();
+    commitNote();
+    for (QWidget *child : findChildren<QWidget *>()) {
+        child->disconnect(this);
+        child->removeEventFilter(this);
+    }
+}
 
 void PeopleWindow::refresh()
 {

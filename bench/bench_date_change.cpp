@@ -8,6 +8,7 @@
 #include "compare/compare_document.h"
 #include "compare_launcher.h"
 #include "date_picker.h"
+#include "in_turn.h"
 #include "program_parts.h"
 #include "reading_document.h"
 #include "reading_launcher.h"
@@ -124,42 +125,7 @@ void BM_WriteTextsBare(benchmark::State &state)
 }
 BENCHMARK(BM_WriteTextsBare);
 
-using Clock = std::chrono::steady_clock;
-
-// Two pieces of work in turn, one round after another, each going first in
-// every other round, so that neither runs on the other's warm caches more
-// often and the machine's drift falls on both alike. Each is given whether
-// this round steps the date up. The time reported is the first's; the
-// result is the time each took over all rounds.
-template <typename First, typename Second>
-std::array<Clock::duration, 2> timeInTurn(benchmark::State &state, First first, Second second)
-{
-    std::array<Clock::duration, 2> total{};
-    bool up = true;
-    bool firstGoesFirst = true;
-    const auto timed = [&up](auto &work) {
-        const auto start = Clock::now();
-        work(up);
-        return Clock::now() - start;
-    };
-    for (auto _ : state) {
-        Clock::duration firstTook, secondTook;
-        if (firstGoesFirst) {
-            firstTook = timed(first);
-            secondTook = timed(second);
-        } else {
-            secondTook = timed(second);
-            firstTook = timed(first);
-        }
-        total[0] += firstTook;
-        total[1] += secondTook;
-        state.SetIterationTime(std::chrono::duration<double>(firstTook).count());
-        up = !up;
-        firstGoesFirst = !firstGoesFirst;
-        QCoreApplication::processEvents();
-    }
-    return total;
-}
+using bench::timeInTurn;
 
 // The two above in turn, on two windows side by side, so that the ratio
 // holds however busy the machine is: the time reported is the date

@@ -8,7 +8,11 @@
 //    beside a bare Qt window with a menu bar, the two started in turn in one
 //    loop. Both are watched from outside: the benchmark sees the window
 //    mapped and then its first pixels on the server, and ends the program.
-//    Run it on an X server of its own: tests/x11/run_under_x.sh.
+//    Run it on an X server of its own: tests/x11/run_under_x.sh. The same
+//    again with 10,000 people kept: the card index is not read at start-up,
+//    so the file must cost it nothing.
+#include "people_sample.h"
+
 #include <benchmark/benchmark.h>
 
 #include <xcb/xcb.h>
@@ -25,6 +29,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -241,10 +246,10 @@ struct StartUp {
 
 // Starts a program on the X server, times it until its window is first
 // painted, and ends it there: what comes after is not start-up.
-StartUp startUp(XServer &x, const char *program)
+StartUp startUp(XServer &x, const char *program, const std::string &dataHome)
 {
     const Clock::time_point start = Clock::now();
-    const pid_t pid = startProgram({program}, "/dev/null", {"QT_QPA_PLATFORM=xcb"});
+    const pid_t pid = startProgram({program}, "/dev/null", {"QT_QPA_PLATFORM=xcb", "XDG_DATA_HOME=" + dataHome});
     if (!pid)
         return {};
     const Clock::time_point deadline = start + std::chrono::seconds(20);
@@ -277,7 +282,9 @@ StartUp startUp(XServer &x, const char *program)
 // processor time far less so.
 // VIRDANA_BENCH_PROGRAM, when set, names another build of the program to
 // start instead, to compare two builds under the same load.
-void BM_StartUpAgainstBareWindow(benchmark::State &state)
+// Both programs find their data folder (XDG_DATA_HOME) in dataHome, so that
+// what the user keeps in theirs plays no part.
+void startUpAgainstBareWindow(benchmark::State &state, const std::string &dataHome)
 {
     const char *other = std::getenv("VIRDANA_BENCH_PROGRAM");
     const char *program = other && *other ? other : VIRDANA_PROGRAM;
@@ -295,11 +302,11 @@ void BM_StartUpAgainstBareWindow(benchmark::State &state)
     for (auto _ : state) {
         StartUp virdana, bare;
         if (virdanaFirst) {
-            virdana = startUp(x, program);
-            bare = startUp(x, VIRDANA_BARE_WINDOW);
+            virdana = startUp(x, program, dataHome);
+            bare = startUp(x, VIRDANA_BARE_WINDOW, dataHome);
         } else {
-            bare = startUp(x, VIRDANA_BARE_WINDOW);
-            virdana = startUp(x, program);
+            bare = startUp(x, VIRDANA_BARE_WINDOW, dataHome);
+            virdana = startUp(x, program, dataHome);
         }
         virdanaFirst = !virdanaFirst;
         if (!virdana.ok || !bare.ok) {
@@ -328,7 +335,30 @@ void BM_StartUpAgainstBareWindow(benchmark::State &state)
     state.counters["bare_cpu_ms"] = static_cast<double>(bareCpu.count()) / 1000.0 / rounds;
     state.counters["cpu_ratio"] = static_cast<double>(virdanaCpu.count()) / static_cast<double>(bareCpu.count());
 }
+
+// A data folder with nothing in it: no card index kept.
+void BM_StartUpAgainstBareWindow(benchmark::State &state)
+{
+    const std::string dataHome = std::string(VIRDANA_BENCH_DIR) + "/startup-empty";
+    std::error_code error;
+    std::filesystem::remove_all(dataHome, error);
+    std::filesystem::create_directories(dataHome, error);
+    startUpAgainstBareWindow(state, dataHome);
+}
 BENCHMARK(BM_StartUpAgainstBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same with a card index of 10,000 people in the program's data folder,
+// virdana/people.json. Its ratio is to be read beside the one above.
+void BM_StartUpWithPeopleAgainstBareWindow(benchmark::State &state)
+{
+    const std::string dataHome = std::string(VIRDANA_BENCH_DIR) + "/startup-people";
+    if (!bench::writeSamplePeople(dataHome + "/virdana/people.json")) {
+        state.SkipWithError("the people's file was not written");
+        return;
+    }
+    startUpAgainstBareWindow(state, dataHome);
+}
+BENCHMARK(BM_StartUpWithPeopleAgainstBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,7 +3,8 @@
 // several at once or kill one in the middle of a save:
 //
 //   people_writer add FILE PREFIX COUNT   keeps PREFIX 1 .. PREFIX COUNT, one save each
-//   people_writer churn FILE              renames everyone's first person, saving, until killed
+//   people_writer churn FILE              renames the first person, saving, until killed;
+//                                         a line on standard output after each save
 #include "people/people_store.h"
 
 #include <QCoreApplication>
@@ -33,11 +34,11 @@ int main(int argc, char *argv[])
         return store.hasUnsaved() ? 1 : 0;
     }
     if (arguments[1] == QLatin1String("churn")) {
-        std::puts("ready");
-        std::fflush(stdout);
         for (int round = 0;; ++round) {
             const std::string id = store.people().front().id;
             store.rename(id, QStringLiteral("Переименованный %1").arg(round));
+            std::printf("saved %d\n", round);
+            std::fflush(stdout);
         }
     }
     return 2;

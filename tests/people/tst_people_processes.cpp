@@ -59,8 +59,9 @@ void PeopleProcessesTest::killedWhileSavingLeavesAWholeFile()
     for (int round = 0; round < 40; ++round) {
         QProcess writer;
         writer.start(QStringLiteral(VIRDANA_PEOPLE_WRITER), {QStringLiteral("churn"), path});
-        QVERIFY(writer.waitForReadyRead(20000)); // "ready": loaded, saving from now on
-        QTest::qSleep(static_cast<int>(random.bounded(5, 800)));
+        // After its first save, a moment anywhere in the saves that follow.
+        QVERIFY(writer.waitForReadyRead(60000));
+        QTest::qSleep(static_cast<int>(random.bounded(0, 400)));
         writer.kill(); // SIGKILL: no chance to tidy up
         QVERIFY(writer.waitForFinished(10000));
 

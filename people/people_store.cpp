@@ -183,15 +183,23 @@ bool PeopleStore::commit(std::vector<Change> changes, QString *error)
             *error = why;
         return false;
     };
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    const QString folder = QFileInfo(m_path).absolutePath();
+    const auto unwritable = [&] {
+        return fail(QStringLiteral("В папку «%1» нельзя записать картотеку, и изменение будет сохранено вместе со"
+                                   " следующим, когда это станет возможно.")
+                        .arg(QDir::toNativeSeparators(folder)));
+    };
+    // A folder that cannot be made is said at once: the lock file could not
+    // be made in it either, which Qt on Windows also logs as an unexpected
+    // error at every change.
+    if (!QDir().mkpath(folder))
+        return unwritable();
     QLockFile lock(m_path + QStringLiteral(".lock"));
     if (!lock.tryLock(5000)) {
         if (lock.error() == QLockFile::LockFailedError)
             return fail(QStringLiteral("Картотеку сейчас сохраняет другая копия Вирданы, и изменение будет сохранено"
                                        " вместе со следующим."));
-        return fail(QStringLiteral("В папку «%1» нельзя записать картотеку, и изменение будет сохранено вместе со"
-                                   " следующим, когда это станет возможно.")
-                        .arg(QDir::toNativeSeparators(QFileInfo(m_path).absolutePath())));
+        return unwritable();
     }
 
     std::vector<Person> merged;

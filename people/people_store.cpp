@@ -36,10 +36,11 @@ qint64 stampOf(const QString &path)
     return info.lastModified().toMSecsSinceEpoch() * 1000 + (info.size() % 1000);
 }
 
-// "Файл пуст." → "файл пуст", to go inside a sentence of our own.
-QString asClause(const std::string &sentence)
+// "Файл пуст." → "файл пуст", to go inside a sentence of our own; the
+// system's reasons on Windows are sentences too ("Доступ запрещён.").
+QString asClause(const QString &sentence)
 {
-    QString clause = qstring(sentence);
+    QString clause = sentence;
     if (clause.endsWith(u'.'))
         clause.chop(1);
     if (!clause.isEmpty())
@@ -73,7 +74,7 @@ bool saveFileAtomically(const QString &fileName, const std::string &bytes, QStri
         return true;
     if (error) {
         *error = QStringLiteral("Не удалось записать файл «%1»: %2.")
-                     .arg(QDir::toNativeSeparators(fileName), file.errorString());
+                     .arg(QDir::toNativeSeparators(fileName), asClause(file.errorString()));
     }
     return false;
 }
@@ -123,7 +124,7 @@ PeopleStore::ReadOutcome PeopleStore::readFile(std::vector<Person> *into)
         m_unopenable = true;
         m_notice = QStringLiteral("Файл картотеки «%1» не открывается (%2), и изменения в картотеке не будут"
                                   " сохраняться, пока он недоступен.")
-                       .arg(QDir::toNativeSeparators(m_path), file.errorString());
+                       .arg(QDir::toNativeSeparators(m_path), asClause(file.errorString()));
         return ReadOutcome::Unopenable;
     }
     file.close();
@@ -138,13 +139,13 @@ PeopleStore::ReadOutcome PeopleStore::readFile(std::vector<Person> *into)
         m_unopenable = true;
         m_notice = QStringLiteral("Файл картотеки «%1» не удалось ни прочитать (%2), ни отложить, и изменения в"
                                   " картотеке не будут сохраняться, пока он на месте.")
-                       .arg(QDir::toNativeSeparators(m_path), asClause(result.error));
+                       .arg(QDir::toNativeSeparators(m_path), asClause(qstring(result.error)));
         return ReadOutcome::Unopenable;
     }
     m_readStamp = -1;
     m_notice = QStringLiteral("Файл картотеки не удалось прочитать — %1; он отложен под именем «%2», а новая"
                               " картотека начнётся с первого изменения.")
-                   .arg(asClause(result.error), QFileInfo(aside).fileName());
+                   .arg(asClause(qstring(result.error)), QFileInfo(aside).fileName());
     return ReadOutcome::SetAside;
 }
 
@@ -275,13 +276,13 @@ bool PeopleStore::importFile(const QString &fileName, QString *report)
         bytes = file.read(static_cast<qint64>(people::kMaxFileBytes) + 1);
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
         *report = QStringLiteral("Не удалось открыть файл «%1»: %2.")
-                      .arg(QDir::toNativeSeparators(fileName), file.errorString());
+                      .arg(QDir::toNativeSeparators(fileName), asClause(file.errorString()));
         return false;
     }
     const people::ReadResult read = people::readPeople(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!read.ok()) {
         *report = QStringLiteral("Файл «%1» не прочитан: %2.")
-                      .arg(QFileInfo(fileName).fileName(), asClause(read.error));
+                      .arg(QFileInfo(fileName).fileName(), asClause(qstring(read.error)));
         return false;
     }
     if (!m_loaded)

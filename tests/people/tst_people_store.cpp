@@ -231,6 +231,14 @@ void PeopleStoreTest::importMergesByNameAndDate()
     QVERIFY(!store.importFile(incoming, &report));
     QVERIFY2(report.startsWith(QStringLiteral("Файл «Мои люди.json» не прочитан: ")), qPrintable(report));
     QCOMPARE(store.people().size(), std::size_t(3));
+
+    // Gone: the system's reason, which on Windows is a sentence of its own,
+    // ends the report once.
+    QVERIFY(QFile::remove(incoming));
+    QVERIFY(!store.importFile(incoming, &report));
+    QVERIFY2(report.startsWith(QStringLiteral("Не удалось открыть файл «%1»: ").arg(QDir::toNativeSeparators(incoming))),
+             qPrintable(report));
+    QVERIFY2(report.endsWith(u'.') && !report.endsWith(QStringLiteral("..")), qPrintable(report));
 }
 
 void PeopleStoreTest::exportChosenToJsonAndCsv()

@@ -8,6 +8,7 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <algorithm>
 #include <set>
@@ -67,14 +68,28 @@ QString asideName(const QString &path)
 
 bool saveFileAtomically(const QString &fileName, const std::string &bytes, QString *error)
 {
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly)
-        && file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size())
-        && file.commit())
-        return true;
+    // Windows replaces no file that anyone holds open, as another copy of
+    // the program does for the moment it reads the file, and so do virus
+    // scanners and backup tools: the renaming into place is tried again for
+    // about a second before the save counts as failed.
+    constexpr int kRenameAttempts = 20;
+    constexpr unsigned long kRenamePauseMs = 50;
+    QString reason;
+    for (int attempt = 1;; ++attempt) {
+        QSaveFile file(fileName);
+        if (file.open(QIODevice::WriteOnly)
+            && file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size())
+            && file.commit())
+            return true;
+        if (file.error() != QFileDevice::RenameError || attempt == kRenameAttempts) {
+            reason = file.errorString();
+            break;
+        }
+        QThread::msleep(kRenamePauseMs);
+    }
     if (error) {
         *error = QStringLiteral("Не удалось записать файл «%1»: %2.")
-                     .arg(QDir::toNativeSeparators(fileName), asClause(file.errorString()));
+                     .arg(QDir::toNativeSeparators(fileName), asClause(reason));
     }
     return false;
 }

@@ -6,8 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <memory>
 
 using people::Person;
 
@@ -68,6 +72,7 @@ private slots:
     void badFilesAreSetAside();
     void twoCopiesLoseNothing();
     void unwritableFolderKeepsTheChange();
+    void savedPastAReader();
     void importMergesByNameAndDate();
     void exportChosenToJsonAndCsv();
 
@@ -206,6 +211,47 @@ void PeopleStoreTest::unwritableFolderKeepsTheChange()
     QVERIFY(store.add(QStringLiteral("Борис"), {1990, 3, 8}, {}, &error));
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(names(onDisk(store.path())), QString::fromUtf8("Анна,Борис").split(u','));
+}
+
+void PeopleStoreTest::savedPastAReader()
+{
+    PeopleStore store(m_path);
+    QVERIFY(store.add(QStringLiteral("Анна"), {1985, 10, 5}, {}));
+
+    // Another program reads the file for a moment, as another copy does on
+    // its way to the list: Windows will not replace the file meanwhile.
+    QSemaphore opened;
+    std::unique_ptr<QThread> reader(QThread::create([&] {
+        QFile file(m_path);
+        const bool open = file.open(QIODevice::ReadOnly);
+        opened.release();
+        if (open)
+            QThread::msleep(300);
+    }));
+    reader->start();
+    opened.acquire();
+    QString error;
+    store.add(QStringLiteral("Борис"), {1990, 3, 8}, {}, &error);
+    QVERIFY(reader->wait());
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(names(onDisk(m_path)), QString::fromUtf8("Анна,Борис").split(u','));
+
+#ifdef Q_OS_WIN
+    // Held open throughout: the change waits for the next save, and the
+    // system's reason, a sentence of its own, ends ours once.
+    {
+        QFile held(m_path);
+        QVERIFY(held.open(QIODevice::ReadOnly));
+        error.clear();
+        store.add(QStringLiteral("Вера"), {2001, 7, 14}, {}, &error);
+        QVERIFY2(error.startsWith(QStringLiteral("Не удалось записать файл «")), qPrintable(error));
+        QVERIFY2(error.endsWith(u'.') && !error.endsWith(QStringLiteral("..")), qPrintable(error));
+    }
+    error.clear();
+    store.add(QStringLiteral("Глеб"), {2010, 2, 28}, {}, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(names(onDisk(m_path)), QString::fromUtf8("Анна,Борис,Вера,Глеб").split(u','));
+#endif
 }
 
 void PeopleStoreTest::importMergesByNameAndDate()

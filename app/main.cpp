@@ -55,9 +55,7 @@ int main(int argc, char *argv[])
     int toolkitArgc = 1;
     previousMessageHandler = qInstallMessageHandler(reportMissingDisplay);
     QApplication application(toolkitArgc, argv);
-    // The data folder's name on every system, whatever the program file is
-    // called: ~/.local/share/virdana, %APPDATA%\virdana.
-    QCoreApplication::setApplicationName(QStringLiteral("virdana"));
+    setProgramName();
     qInstallMessageHandler(previousMessageHandler);
     QApplication::setStyle(new ProgramStyle);
     // Compiled in: reading an image file would load every image plugin.

@@ -6,6 +6,7 @@
 #include "taboutbox.h"
 #include "tform1.h"
 
+#include <QCoreApplication>
 #include <QMenuBar>
 
 ReferenceParts attachReferenceTexts(TForm1 &form)
@@ -15,6 +16,11 @@ ReferenceParts attachReferenceTexts(TForm1 &form)
     QObject::connect(&form, &TForm1::charted, links, &ReadingLinks::showChart);
     QObject::connect(&form, &TForm1::noChartTextRequested, menus, &ReferenceMenus::Y2K1Click);
     return {menus, links};
+}
+
+void setProgramName()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("virdana"));
 }
 
 void attachAboutBox(TForm1 &form)

@@ -19,6 +19,11 @@ struct ReferenceParts {
 // when the window's message asks for it.
 ReferenceParts attachReferenceTexts(TForm1 &form);
 
+// The application's name, which names its data folder on every system
+// whatever the program file is called: ~/.local/share/virdana on Linux,
+// %APPDATA%\virdana on Windows, where the card index keeps its file.
+void setProgramName();
+
 // The About box, built the first time "О программе" is chosen: after the
 // window's FormCreate, which sets the version it shows.
 void attachAboutBox(TForm1 &form);

@@ -8,6 +8,7 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <algorithm>
 #include <set>
@@ -36,10 +37,11 @@ qint64 stampOf(const QString &path)
     return info.lastModified().toMSecsSinceEpoch() * 1000 + (info.size() % 1000);
 }
 
-// "Файл пуст." → "файл пуст", to go inside a sentence of our own.
-QString asClause(const std::string &sentence)
+// "Файл пуст." → "файл пуст", to go inside a sentence of our own; the
+// system's reasons on Windows are sentences too ("Доступ запрещён.").
+QString asClause(const QString &sentence)
 {
-    QString clause = qstring(sentence);
+    QString clause = sentence;
     if (clause.endsWith(u'.'))
         clause.chop(1);
     if (!clause.isEmpty())
@@ -66,14 +68,28 @@ QString asideName(const QString &path)
 
 bool saveFileAtomically(const QString &fileName, const std::string &bytes, QString *error)
 {
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly)
-        && file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size())
-        && file.commit())
-        return true;
+    // Windows replaces no file that anyone holds open, as another copy of
+    // the program does for the moment it reads the file, and so do virus
+    // scanners and backup tools: the renaming into place is tried again for
+    // about a second before the save counts as failed.
+    constexpr int kRenameAttempts = 20;
+    constexpr unsigned long kRenamePauseMs = 50;
+    QString reason;
+    for (int attempt = 1;; ++attempt) {
+        QSaveFile file(fileName);
+        if (file.open(QIODevice::WriteOnly)
+            && file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size())
+            && file.commit())
+            return true;
+        if (file.error() != QFileDevice::RenameError || attempt == kRenameAttempts) {
+            reason = file.errorString();
+            break;
+        }
+        QThread::msleep(kRenamePauseMs);
+    }
     if (error) {
         *error = QStringLiteral("Не удалось записать файл «%1»: %2.")
-                     .arg(QDir::toNativeSeparators(fileName), file.errorString());
+                     .arg(QDir::toNativeSeparators(fileName), asClause(reason));
     }
     return false;
 }
@@ -123,7 +139,7 @@ PeopleStore::ReadOutcome PeopleStore::readFile(std::vector<Person> *into)
         m_unopenable = true;
         m_notice = QStringLiteral("Файл картотеки «%1» не открывается (%2), и изменения в картотеке не будут"
                                   " сохраняться, пока он недоступен.")
-                       .arg(QDir::toNativeSeparators(m_path), file.errorString());
+                       .arg(QDir::toNativeSeparators(m_path), asClause(file.errorString()));
         return ReadOutcome::Unopenable;
     }
     file.close();
@@ -138,13 +154,13 @@ PeopleStore::ReadOutcome PeopleStore::readFile(std::vector<Person> *into)
         m_unopenable = true;
         m_notice = QStringLiteral("Файл картотеки «%1» не удалось ни прочитать (%2), ни отложить, и изменения в"
                                   " картотеке не будут сохраняться, пока он на месте.")
-                       .arg(QDir::toNativeSeparators(m_path), asClause(result.error));
+                       .arg(QDir::toNativeSeparators(m_path), asClause(qstring(result.error)));
         return ReadOutcome::Unopenable;
     }
     m_readStamp = -1;
     m_notice = QStringLiteral("Файл картотеки не удалось прочитать — %1; он отложен под именем «%2», а новая"
                               " картотека начнётся с первого изменения.")
-                   .arg(asClause(result.error), QFileInfo(aside).fileName());
+                   .arg(asClause(qstring(result.error)), QFileInfo(aside).fileName());
     return ReadOutcome::SetAside;
 }
 
@@ -183,15 +199,23 @@ bool PeopleStore::commit(std::vector<Change> changes, QString *error)
             *error = why;
         return false;
     };
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    const QString folder = QFileInfo(m_path).absolutePath();
+    const auto unwritable = [&] {
+        return fail(QStringLiteral("В папку «%1» нельзя записать картотеку, и изменение будет сохранено вместе со"
+                                   " следующим, когда это станет возможно.")
+                        .arg(QDir::toNativeSeparators(folder)));
+    };
+    // A folder that cannot be made is said at once: the lock file could not
+    // be made in it either, which Qt on Windows also logs as an unexpected
+    // error at every change.
+    if (!QDir().mkpath(folder))
+        return unwritable();
     QLockFile lock(m_path + QStringLiteral(".lock"));
     if (!lock.tryLock(5000)) {
         if (lock.error() == QLockFile::LockFailedError)
             return fail(QStringLiteral("Картотеку сейчас сохраняет другая копия Вирданы, и изменение будет сохранено"
                                        " вместе со следующим."));
-        return fail(QStringLiteral("В папку «%1» нельзя записать картотеку, и изменение будет сохранено вместе со"
-                                   " следующим, когда это станет возможно.")
-                        .arg(QDir::toNativeSeparators(QFileInfo(m_path).absolutePath())));
+        return unwritable();
     }
 
     std::vector<Person> merged;
@@ -272,13 +296,13 @@ bool PeopleStore::importFile(const QString &fileName, QString *report)
         bytes = file.read(static_cast<qint64>(people::kMaxFileBytes) + 1);
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
         *report = QStringLiteral("Не удалось открыть файл «%1»: %2.")
-                      .arg(QDir::toNativeSeparators(fileName), file.errorString());
+                      .arg(QDir::toNativeSeparators(fileName), asClause(file.errorString()));
         return false;
     }
     const people::ReadResult read = people::readPeople(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!read.ok()) {
         *report = QStringLiteral("Файл «%1» не прочитан: %2.")
-                      .arg(QFileInfo(fileName).fileName(), asClause(read.error));
+                      .arg(QFileInfo(fileName).fileName(), asClause(qstring(read.error)));
         return false;
     }
     if (!m_loaded)

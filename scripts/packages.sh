@@ -119,6 +119,6 @@ TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils apps
 # installer.
 WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev xz-utils zip nsis)
 # What the Windows tests add: wine to run the programs, an X server with a
-# window manager for their windows, and the locales wine takes its regional
-# settings from.
-WINDOWS_TEST_PACKAGES=(wine wine64 xvfb xauth openbox x11-utils xdotool locales unzip poppler-utils)
+# window manager for their windows and setxkbmap for a Russian layout to
+# type in, and the locales wine takes its regional settings from.
+WINDOWS_TEST_PACKAGES=(wine wine64 xvfb xauth openbox x11-utils x11-xkb-utils xdotool locales unzip poppler-utils)

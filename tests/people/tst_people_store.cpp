@@ -6,8 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <memory>
 
 using people::Person;
 
@@ -69,6 +73,7 @@ private slots:
     void namesakesAreKeptBoth();
     void twoCopiesLoseNothing();
     void unwritableFolderKeepsTheChange();
+    void savedPastAReader();
     void importMergesByNameAndDate();
     void exportChosenToJsonAndCsv();
 
@@ -224,6 +229,47 @@ void PeopleStoreTest::unwritableFolderKeepsTheChange()
     QCOMPARE(names(onDisk(store.path())), QString::fromUtf8("Анна,Борис").split(u','));
 }
 
+void PeopleStoreTest::savedPastAReader()
+{
+    PeopleStore store(m_path);
+    QVERIFY(store.add(QStringLiteral("Анна"), {1985, 10, 5}, {}));
+
+    // Another program reads the file for a moment, as another copy does on
+    // its way to the list: Windows will not replace the file meanwhile.
+    QSemaphore opened;
+    std::unique_ptr<QThread> reader(QThread::create([&] {
+        QFile file(m_path);
+        const bool open = file.open(QIODevice::ReadOnly);
+        opened.release();
+        if (open)
+            QThread::msleep(300);
+    }));
+    reader->start();
+    opened.acquire();
+    QString error;
+    store.add(QStringLiteral("Борис"), {1990, 3, 8}, {}, &error);
+    QVERIFY(reader->wait());
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(names(onDisk(m_path)), QString::fromUtf8("Анна,Борис").split(u','));
+
+#ifdef Q_OS_WIN
+    // Held open throughout: the change waits for the next save, and the
+    // system's reason, a sentence of its own, ends ours once.
+    {
+        QFile held(m_path);
+        QVERIFY(held.open(QIODevice::ReadOnly));
+        error.clear();
+        store.add(QStringLiteral("Вера"), {2001, 7, 14}, {}, &error);
+        QVERIFY2(error.startsWith(QStringLiteral("Не удалось записать файл «")), qPrintable(error));
+        QVERIFY2(error.endsWith(u'.') && !error.endsWith(QStringLiteral("..")), qPrintable(error));
+    }
+    error.clear();
+    store.add(QStringLiteral("Глеб"), {2010, 2, 28}, {}, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(names(onDisk(m_path)), QString::fromUtf8("Анна,Борис,Вера,Глеб").split(u','));
+#endif
+}
+
 void PeopleStoreTest::importMergesByNameAndDate()
 {
     PeopleStore store(m_path);
@@ -247,6 +293,14 @@ void PeopleStoreTest::importMergesByNameAndDate()
     QVERIFY(!store.importFile(incoming, &report));
     QVERIFY2(report.startsWith(QStringLiteral("Файл «Мои люди.json» не прочитан: ")), qPrintable(report));
     QCOMPARE(store.people().size(), std::size_t(3));
+
+    // Gone: the system's reason, which on Windows is a sentence of its own,
+    // ends the report once.
+    QVERIFY(QFile::remove(incoming));
+    QVERIFY(!store.importFile(incoming, &report));
+    QVERIFY2(report.startsWith(QStringLiteral("Не удалось открыть файл «%1»: ").arg(QDir::toNativeSeparators(incoming))),
+             qPrintable(report));
+    QVERIFY2(report.endsWith(u'.') && !report.endsWith(QStringLiteral("..")), qPrintable(report));
 }
 
 void PeopleStoreTest::exportChosenToJsonAndCsv()

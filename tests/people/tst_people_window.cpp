@@ -11,6 +11,7 @@
 #include "tform1.h"
 
 #include "date_picker.h"
+#include "date_picking.h"
 #include "typing.h"
 
 #include <QAccessible>
@@ -74,13 +75,7 @@ private:
         file.write(bytes);
     }
     DatePicker *picker() const { return m_form->findChild<DatePicker *>(QStringLiteral("Date")); }
-    void pickDate(QDate date)
-    {
-        picker()->setDate(date.addDays(-1));
-        picker()->setFocus();
-        QTest::keyClick(picker(), Qt::Key_Up);
-        QCOMPARE(picker()->date(), date);
-    }
+    void pickDate(QDate date) { test_support::pickAsUser(picker(), date); }
     PeopleWindow *openIndex()
     {
         QTest::keyClick(m_form, Qt::Key_K, Qt::ControlModifier);

@@ -7,6 +7,7 @@
 #include "tform1.h"
 
 #include "date_picker.h"
+#include "date_picking.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -40,14 +41,7 @@ private slots:
 
 private:
     DatePicker *picker() const { return m_form->findChild<DatePicker *>(QStringLiteral("Date")); }
-    // Sets the picker to the day before and steps up, as a user's change.
-    void pickDate(QDate date)
-    {
-        picker()->setDate(date.addDays(-1));
-        picker()->setFocus();
-        QTest::keyClick(picker(), Qt::Key_Up);
-        QCOMPARE(picker()->date(), date);
-    }
+    void pickDate(QDate date) { test_support::pickAsUser(picker(), date); }
     ReadingWindow *openReading()
     {
         // A request to activate a window that is active already may still

@@ -8,6 +8,7 @@
 // each row of the table starts this program again as a child process with
 // the factor in its environment, and that child measures the real windows.
 #include "date_picker.h"
+#include "date_picking.h"
 #include "program_parts.h"
 #include "program_style.h"
 #include "string_grid.h"
@@ -202,10 +203,7 @@ void TextsFitTest::cleanupTestCase()
 void TextsFitTest::chart(QDate date)
 {
     // A change made by the user charts; one from the program does not.
-    picker()->setDate(date.addDays(-1));
-    picker()->setCurrentSection(DatePicker::DaySection);
-    QTest::keyClick(picker(), Qt::Key_Up);
-    QCOMPARE(picker()->date(), date);
+    test_support::pickAsUser(picker(), date);
 }
 
 void TextsFitTest::mainWindowTexts_data()

@@ -4,6 +4,9 @@
 #include "people/people_changes.h"
 #include "people/people_store.h"
 
+#include <QHeaderView>
+#include <QTreeView>
+
 #include <algorithm>
 
 QString shownDate(chart::CivilDate date)
@@ -12,6 +15,20 @@ QString shownDate(chart::CivilDate date)
         .arg(date.day, 2, 10, QLatin1Char('0'))
         .arg(date.month, 2, 10, QLatin1Char('0'))
         .arg(date.year, 4, 10, QLatin1Char('0'));
+}
+
+void showPeopleIn(QTreeView *list, PeopleModel *model)
+{
+    list->setModel(model);
+    QHeaderView *header = list->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(PeopleModel::NameColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(PeopleModel::DateColumn, QHeaderView::ResizeToContents);
+    // Every date is written alike (dd.MM.yyyy), so the rows in sight give
+    // the column's width: measuring a thousand rows, Qt's default, was a
+    // quarter of the work of opening the index over 10,000 people, and
+    // most of the work of each letter typed into the filter.
+    header->setResizeContentsPrecision(0);
 }
 
 PeopleModel::PeopleModel(const PeopleStore *store, QObject *parent) : QAbstractTableModel(parent), m_store(store)

@@ -47,5 +47,11 @@ private:
     std::vector<int> m_rows; // the store's indices that pass the filter
 };
 
+class QTreeView;
+
+// Shows the model in a list of two columns: the name takes the room left
+// by the date.
+void showPeopleIn(QTreeView *list, PeopleModel *model);
+
 // dd.MM.yyyy, as the list shows a date.
 QString shownDate(chart::CivilDate date);

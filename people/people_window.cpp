@@ -40,15 +40,7 @@ PeopleWindow::PeopleWindow(PeopleStore *store, QWidget *parent)
       m_model(new PeopleModel(store, this))
 {
     ui->setupUi(this);
-    ui->list->setModel(m_model);
-    ui->list->header()->setStretchLastSection(false);
-    ui->list->header()->setSectionResizeMode(PeopleModel::NameColumn, QHeaderView::Stretch);
-    ui->list->header()->setSectionResizeMode(PeopleModel::DateColumn, QHeaderView::ResizeToContents);
-    // Every date is written alike (dd.MM.yyyy), so the rows in sight give
-    // the column's width: measuring a thousand rows, Qt's default, was a
-    // quarter of the work of opening the index over 10,000 people, and
-    // most of the work of each letter typed into the filter.
-    ui->list->header()->setResizeContentsPrecision(0);
+    showPeopleIn(ui->list, m_model);
     ui->undoBar->hide();
     ui->noticeLabel->hide();
 

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,14 +21,11 @@ PersonPicker::PersonPicker(PeopleStore *store, QWidget *parent)
     m_filter->setPlaceholderText(QStringLiteral("Поиск по имени или дате"));
     m_filter->setAccessibleName(QStringLiteral("Поиск"));
     m_filter->setClearButtonEnabled(true);
-    m_list->setModel(m_model);
+    showPeopleIn(m_list, m_model);
     m_list->setAccessibleName(QStringLiteral("Люди"));
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->header()->setStretchLastSection(false);
-    m_list->header()->setSectionResizeMode(PeopleModel::NameColumn, QHeaderView::Stretch);
-    m_list->header()->setSectionResizeMode(PeopleModel::DateColumn, QHeaderView::ResizeToContents);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     QPushButton *take = buttons->addButton(QStringLiteral("Выбрать"), QDialogButtonBox::AcceptRole);
